@@ -1,0 +1,75 @@
+// Compiles every QML document and script module compiled into the program, so a
+// typo in a page that no other test opens still fails the suite.
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include "test_native_objects.h"
+
+namespace {
+QStringList collectedWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        collectedWarnings << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+class QmlSelfTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { veldo::test::useFreshProfile(); }
+
+    void compiles_data()
+    {
+        QTest::addColumn<QString>("url");
+        QDirIterator it(QStringLiteral(":/"), QDirIterator::Subdirectories);
+        QStringList urls;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // Qt's own resources live under :/qt-project.org and :/qpdf etc.
+            if (path.startsWith(QLatin1String(":/qt-project.org")) || path.startsWith(QLatin1String(":/qt/")))
+                continue;
+            if (path.endsWith(QLatin1String(".qml")) || path.endsWith(QLatin1String(".js")))
+                urls << QStringLiteral("qrc") + path;
+        }
+        urls.sort();
+        QVERIFY2(urls.contains(QStringLiteral("qrc:/main.qml")), "the main window is not in the resources");
+        for (const QString &url : qAsConst(urls))
+            QTest::newRow(qPrintable(url)) << url;
+    }
+
+    void compiles()
+    {
+        QFETCH(QString, url);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        veldo::test::exposeNativeObjects(&engine, &engine);
+        collectedWarnings.clear();
+        previousHandler = qInstallMessageHandler(collectWarnings);
+        QQmlComponent component(&engine);
+        if (url.endsWith(QLatin1String(".js"))) {
+            // A script module is only compiled when something imports it.
+            const QByteArray importer = "import QtQml 2.12\nimport \"" + url.toUtf8()
+                + "\" as Module\nQtObject {}\n";
+            component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
+            QScopedPointer<QObject> instance(component.create());
+            QVERIFY2(instance, qPrintable(component.errorString()));
+        } else {
+            component.loadUrl(QUrl(url), QQmlComponent::PreferSynchronous);
+        }
+        qInstallMessageHandler(previousHandler);
+        QVERIFY2(!component.isError(), qPrintable(component.errorString()));
+        QVERIFY2(component.isReady(), qPrintable(url));
+        QVERIFY2(collectedWarnings.isEmpty(), qPrintable(collectedWarnings.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(QmlSelfTest)
+#include "tst_qml_selftest.moc"
