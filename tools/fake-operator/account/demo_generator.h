@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+struct AccountData;
+struct AccountOptions;
+class Rng;
+
+// Builds the demo account from a seed: the same options give the same account.
+namespace demo {
+
+void generate(AccountData &data, const AccountOptions &options);
+
+// The parts, each drawing from its own stream so that, for instance, a larger
+// directory does not change the lines.
+void generateLines(AccountData &data, Rng &rng);
+void generateDirectory(AccountData &data, Rng &rng, int contacts);
+void generateHistory(AccountData &data, Rng &rng, int calls);
+
+// "33612345678" -> "06 12 34 56 78"; other texts unchanged.
+QString formatNumber(const QString &international);
+// A French number in international form: "33" + the given first digit + 8 digits.
+QString drawNumber(Rng &rng, int firstDigit);
+
+QJsonObject makeLink(const QString &href);
+
+} // namespace demo

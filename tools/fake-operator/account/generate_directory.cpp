@@ -1,0 +1,176 @@
+#include "account_data.h"
+#include "core/rng.h"
+#include "demo_generator.h"
+#include "directory_rules.h"
+#include "name_lists.h"
+
+#include <QRegularExpression>
+
+namespace demo {
+
+namespace {
+
+QJsonObject branchRecord(const QString &uid, const QJsonValue &parent, const QString &name, bool personal, int depth)
+{
+    return QJsonObject{
+        {QStringLiteral("_resource_type"), QStringLiteral("DirectoryBranch")},
+        {QStringLiteral("uid"), uid},
+        {QStringLiteral("parent_branch_uid"), parent},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("is_personal"), personal},
+        {QStringLiteral("depth"), depth},
+    };
+}
+
+QString national(const QString &international)
+{
+    return QLatin1Char('0') + international.mid(2);
+}
+
+QString mailPart(const QString &text)
+{
+    QString plain = text.toLower().normalized(QString::NormalizationForm_D);
+    plain.remove(QRegularExpression(QStringLiteral("[^a-z]")));
+    return plain;
+}
+
+} // namespace
+
+void generateDirectory(AccountData &data, Rng &rng, int contacts)
+{
+    DirectoryData &dir = data.directory;
+    const QString company = data.customer.value(QStringLiteral("company")).toString();
+    const QString domain = data.login.section(QLatin1Char('@'), 1);
+
+    dir.putBranch(branchRecord(QStringLiteral("root"), QJsonValue::Null, company, false, 0), false);
+    dir.putBranch(branchRecord(QStringLiteral("personal"), QJsonValue::Null, QStringLiteral("Mes contacts"), true, 0), true);
+
+    struct Folder { const char *name; int parent; bool staff; };
+    // Parents index into this same list; -1 is the company root.
+    const QVector<Folder> folders{
+        {"Direction", -1, true},           // 0
+        {"Commercial", -1, true},          // 1
+        {"Île-de-France", 1, true},        // 2
+        {"Régions", 1, true},              // 3
+        {"Nord", 3, true},                 // 4
+        {"Sud-Ouest", 3, true},            // 5
+        {"Technique", -1, true},           // 6
+        {"Support", 6, true},              // 7
+        {"Développement", 6, true},        // 8
+        {"Administration", -1, true},      // 9
+        {"Partenaires", -1, false},        // 10
+        {"Fournisseurs", 10, false},       // 11
+        {"Clients", 10, false},            // 12
+    };
+    QStringList folderUids;
+    QVector<int> depths;
+    for (const Folder &folder : folders) {
+        const QString uid = dir.newUid("db");
+        const QString parent = folder.parent < 0 ? QStringLiteral("root") : folderUids.at(folder.parent);
+        const int depth = folder.parent < 0 ? 1 : depths.at(folder.parent) + 1;
+        folderUids.append(uid);
+        depths.append(depth);
+        dir.putBranch(branchRecord(uid, parent, QString::fromUtf8(folder.name), false, depth), false);
+    }
+    QStringList staffFolders;
+    QStringList partnerFolders{folderUids.at(11), folderUids.at(12)};
+    for (int i = 0; i < folders.size(); ++i) {
+        if (folders.at(i).staff && i != 1 && i != 3 && i != 6)
+            staffFolders.append(folderUids.at(i));
+    }
+    const QString officePrefix = drawNumber(rng, 1).left(7);  // the company's number block
+
+    auto person = [&](QJsonObject contact, bool personal) {
+        contact.insert(QStringLiteral("uid"), dir.newUid(personal ? "pc" : "dc"));
+        contact.insert(QStringLiteral("is_personal"), personal);
+        dir.putContact(directory::completeContact(contact), personal);
+        return contact.value(QStringLiteral("uid")).toString();
+    };
+
+    // The signed-in user, head of the company.
+    const QString ownMobile = drawNumber(rng, 6);
+    const QString ownWork = officePrefix + rng.digits(4);
+    data.me.insert(QStringLiteral("uid"), person(QJsonObject{
+        {QStringLiteral("first_name"), data.me.value(QStringLiteral("first_name"))},
+        {QStringLiteral("name"), data.me.value(QStringLiteral("name"))},
+        {QStringLiteral("branch_uid"), folderUids.at(0)},
+        {QStringLiteral("default_number"), national(ownWork)},
+        {QStringLiteral("short_default_number"), QStringLiteral("200")},
+        {QStringLiteral("work_number"), national(ownWork)},
+        {QStringLiteral("work_speed_number"), QStringLiteral("200")},
+        {QStringLiteral("mobile_number"), national(ownMobile)},
+        {QStringLiteral("email"), data.login},
+        {QStringLiteral("company"), company},
+        {QStringLiteral("job"), QStringLiteral("Gérant")},
+        {QStringLiteral("city"), data.customer.value(QStringLiteral("city"))},
+        {QStringLiteral("zipcode"), data.customer.value(QStringLiteral("zipcode"))},
+        {QStringLiteral("address"), data.customer.value(QStringLiteral("address"))},
+        {QStringLiteral("country"), QStringLiteral("France")},
+    }, false));
+
+    int extension = 210;
+    for (int i = 1; i < contacts; ++i) {
+        const QString given = rng.pick(names::givenNames());
+        const QString family = rng.pick(names::familyNames());
+        const QString city = rng.pick(names::cities());
+        const QString mobile = drawNumber(rng, rng.chance(80) ? 6 : 7);
+        QJsonObject contact{
+            {QStringLiteral("first_name"), given},
+            {QStringLiteral("name"), family},
+            {QStringLiteral("city"), city.section(QLatin1Char('|'), 0, 0)},
+            {QStringLiteral("zipcode"), city.section(QLatin1Char('|'), 1)},
+            {QStringLiteral("country"), QStringLiteral("France")},
+        };
+        if (rng.chance(60)) {
+            // A colleague: office number with an extension, company e-mail.
+            const QString work = officePrefix + rng.digits(4);
+            const QString speed = QString::number(extension++);
+            contact.insert(QStringLiteral("branch_uid"), staffFolders.at(rng.below(staffFolders.size())));
+            contact.insert(QStringLiteral("default_number"), national(work));
+            contact.insert(QStringLiteral("short_default_number"), speed);
+            contact.insert(QStringLiteral("work_number"), national(work));
+            contact.insert(QStringLiteral("work_speed_number"), speed);
+            if (rng.chance(70))
+                contact.insert(QStringLiteral("mobile_number"), national(mobile));
+            contact.insert(QStringLiteral("email"), mailPart(given) + QLatin1Char('.') + mailPart(family) + QLatin1Char('@') + domain);
+            contact.insert(QStringLiteral("company"), company);
+            contact.insert(QStringLiteral("job"), rng.pick(names::jobs()));
+        } else {
+            const QString partner = rng.pick(names::companies());
+            const QString landline = drawNumber(rng, rng.between(1, 5));
+            contact.insert(QStringLiteral("branch_uid"), partnerFolders.at(rng.below(partnerFolders.size())));
+            contact.insert(QStringLiteral("default_number"), national(rng.chance(50) ? landline : mobile));
+            contact.insert(QStringLiteral("work_number"), national(landline));
+            contact.insert(QStringLiteral("mobile_number"), national(mobile));
+            if (rng.chance(20))
+                contact.insert(QStringLiteral("fax_number"), national(drawNumber(rng, rng.between(1, 5))));
+            contact.insert(QStringLiteral("email"), mailPart(given) + QLatin1Char('@') + mailPart(partner) + QStringLiteral(".example"));
+            contact.insert(QStringLiteral("company"), partner);
+            contact.insert(QStringLiteral("job"), rng.pick(names::jobs()));
+            contact.insert(QStringLiteral("address"), QString::number(rng.between(1, 200)) + QLatin1Char(' ') + rng.pick(names::streets()));
+        }
+        person(contact, false);
+    }
+
+    // The personal folder: family and friends, one sub-folder.
+    const QString family = dir.newUid("pb");
+    dir.putBranch(branchRecord(family, QStringLiteral("personal"), QStringLiteral("Famille"), true, 1), true);
+    for (int i = 0; i < 12; ++i) {
+        const QString city = rng.pick(names::cities());
+        QJsonObject contact{
+            {QStringLiteral("first_name"), rng.pick(names::givenNames())},
+            {QStringLiteral("name"), i < 5 ? data.me.value(QStringLiteral("name")).toString() : rng.pick(names::familyNames())},
+            {QStringLiteral("branch_uid"), i < 5 ? family : QStringLiteral("personal")},
+            {QStringLiteral("mobile_number"), national(drawNumber(rng, 6))},
+            {QStringLiteral("default_number"), QString()},
+            {QStringLiteral("city"), city.section(QLatin1Char('|'), 0, 0)},
+            {QStringLiteral("zipcode"), city.section(QLatin1Char('|'), 1)},
+        };
+        contact.insert(QStringLiteral("default_number"), contact.value(QStringLiteral("mobile_number")));
+        if (rng.chance(50))
+            contact.insert(QStringLiteral("home_number"), national(drawNumber(rng, rng.between(1, 5))));
+        person(contact, true);
+    }
+}
+
+} // namespace demo
