@@ -1,6 +1,17 @@
 #include "test_native_objects.h"
 
+#include "endpoints.h"
+#include "http_transport.h"
+#include "debug_log.h"
+#include "fs_helper.h"
+#include "language_manager.h"
+#include "native_tools.h"
+#include "theme_manager.h"
+
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QUrl>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,6 +26,62 @@ QTemporaryDir &profileDir()
     static QTemporaryDir dir;
     return dir;
 }
+
+// What the platform bridge would have done on the desktop, captured: URLs it
+// opened (dialling "tel:", files, web pages) and the save dialogs it showed.
+// QML tests read it as `platformActions`.
+class PlatformActions : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY changed)
+    Q_PROPERTY(QStringList saveDialogNames READ saveDialogNames NOTIFY changed)
+    Q_PROPERTY(bool cancelSaveDialogs MEMBER m_cancelSaveDialogs NOTIFY changed)
+public:
+    // The handlers go with the object (QDesktopServices forgets a destroyed receiver).
+    explicit PlatformActions(QObject *parent) : QObject(parent)
+    {
+        for (const char *scheme : { "tel", "file", "http", "https", "mailto" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+    }
+
+    QStringList openedUrls() const { return m_openedUrls; }
+    QStringList saveDialogNames() const { return m_saveDialogNames; }
+
+    // The save dialog's answer: the proposed name in the profile's "saved"
+    // folder, or "" (cancelled) when cancelSaveDialogs is set.
+    QString answerSaveDialog(const QString &proposedName)
+    {
+        m_saveDialogNames << proposedName;
+        emit changed();
+        if (m_cancelSaveDialogs)
+            return QString();
+        QDir(profileDir().path()).mkpath(QStringLiteral("saved"));
+        return profileDir().path() + QStringLiteral("/saved/") + proposedName;
+    }
+
+    Q_INVOKABLE void clear()
+    {
+        m_openedUrls.clear();
+        m_saveDialogNames.clear();
+        m_cancelSaveDialogs = false;
+        emit changed();
+    }
+
+public slots:
+    void openUrl(const QUrl &url)
+    {
+        m_openedUrls << url.toString();
+        emit changed();
+    }
+
+signals:
+    void changed();
+
+private:
+    QStringList m_openedUrls;
+    QStringList m_saveDialogNames;
+    bool m_cancelSaveDialogs = false;
+};
 } // namespace
 
 void useFreshProfile()
@@ -32,6 +99,42 @@ void exposeNativeObjects(QQmlEngine *engine, QObject *owner)
 {
     Q_UNUSED(owner)
     engine->setOfflineStoragePath(profileDir().path() + QStringLiteral("/storage"));
+
+    // Owned by the engine, not by `owner`: an exchange still under way when a
+    // test file ends must not call back into that file's destroyed engine.
+    engine->rootContext()->setContextProperty(QStringLiteral("httpTransport"), new HttpTransport(engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("endpoints"), new veldo::Endpoints(engine));
+
+    // The host's own objects, set up as the program's start-up does.
+    auto *themeManager = new ThemeManager(owner);
+    themeManager->installThemeFromFile(QStringLiteral(":/themes/base_theme.json"));
+    themeManager->installThemeFromFile(QStringLiteral(":/themes/wq_theme.json"));
+    themeManager->installThemeFromFile(QStringLiteral(":/themes/veldo_theme.json"));
+    engine->rootContext()->setContextProperty(QStringLiteral("themeManager"), themeManager);
+    auto *languageManager = new LanguageManager(owner);
+    languageManager->changeLanguage(QStringLiteral("fr_FR"));
+    // Its translators stay installed in the application while it lives: it goes
+    // with the engine, so the next test file does not inherit this one's language.
+    QObject::connect(engine, &QObject::destroyed, languageManager, [languageManager] { delete languageManager; });
+    engine->rootContext()->setContextProperty(QStringLiteral("languageManager"), languageManager);
+    engine->rootContext()->setContextProperty(QStringLiteral("fsHelper"), new FSHelper(owner));
+    engine->rootContext()->setContextProperty(QStringLiteral("debugLog"), new DebugLog(owner));
+
+    // The platform bridge, whose desktop actions land in `platformActions`.
+    auto *platformActions = new PlatformActions(owner);
+    auto *nativeTools = new NativeTools(owner);
+    QQmlContext *context = engine->rootContext();
+    nativeTools->setThemeManager(themeManager);
+    nativeTools->setFsHelper(
+        qobject_cast<FSHelper *>(context->contextProperty(QStringLiteral("fsHelper")).value<QObject *>()));
+    nativeTools->setSaveFileDialog([actions = QPointer<PlatformActions>(platformActions)](
+                                       const QString &, const QString &name, const QString &) {
+        return actions ? actions->answerSaveDialog(name) : QString();
+    });
+    context->setContextProperty(QStringLiteral("nativeTools"), nativeTools);
+    context->setContextProperty(QStringLiteral("platformActions"), platformActions);
 }
 
 } // namespace veldo::test
+
+#include "test_native_objects.moc"
