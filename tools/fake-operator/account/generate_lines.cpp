@@ -171,7 +171,7 @@ void generateLines(AccountData &data, Rng &rng)
             {QStringLiteral("incoming_acd_calls_allowed"), spec.queues > 0 ? 1 : 0},
         };
         if (spec.features.contains(QStringLiteral("sms")))
-            line.account.insert(QStringLiteral("sms_from"), data.customer.value(QStringLiteral("company")).toString().left(11));
+            line.account.insert(QStringLiteral("sms_from"), data.customer.value(QStringLiteral("company")).toString().remove(QLatin1Char(' ')).left(11));
         if (spec.musicOnHold)
             line.account.insert(QStringLiteral("music_on_hold_id"), musicIds.at(rng.below(musicIds.size())));
 
