@@ -1,0 +1,482 @@
+#include "json_list_model.h"
+
+#include "item_values.h"
+
+#include <QDebug>
+#include <QJSEngine>
+#include <QJSValueIterator>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace veldo::jsonmodel {
+
+namespace {
+
+const char *typeName(const QJSValue &value)
+{
+    if (value.isUndefined())
+        return "undefined";
+    if (value.isNull())
+        return "null";
+    if (value.isBool())
+        return "boolean";
+    return "value";
+}
+
+} // namespace
+
+// What one add() will do, worked out before anything is announced.
+struct JsonListModel::AddPlan {
+    QStringList newRoles;
+    QVector<Entry> appended;                      // new keys, in order, each once
+    QVector<std::pair<int, QJSValue>> updates;    // rows whose item is replaced
+    int minUpdated = INT_MAX;
+    int maxUpdated = -1;
+};
+
+JsonListModel::JsonListModel(QObject *parent)
+    : QAbstractItemModel(parent)
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this, &JsonListModel::emitCountChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &JsonListModel::emitCountChanged);
+}
+
+JsonListModel::~JsonListModel() = default;
+
+QModelIndex JsonListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0)
+        return {};
+    {
+        QReadLocker locker(&m_lock);
+        if (row >= 0 && row < m_rows.size())
+            return createIndex(row, column);
+    }
+    qWarning("Out of bounds");
+    return {};
+}
+
+QModelIndex JsonListModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int JsonListModel::rowCount(const QModelIndex &parent) const
+{
+    // A flat list: rows have no children.
+    if (parent.isValid())
+        return 0;
+    QReadLocker locker(&m_lock);
+    return m_rows.size();
+}
+
+int JsonListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant JsonListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row();
+    QJSValue item;
+    QString name;
+    {
+        QReadLocker locker(&m_lock);
+        if (row < 0 || row >= m_rows.size()) {
+            locker.unlock();
+            qWarning("Out of bounds");
+            return {};
+        }
+        item = m_rows.at(row).item;
+        name = getRole(role);
+    }
+    // Scripts run below (property getters, attached functions) must be free
+    // to call back into the model, so the lock is released first.
+    // A scalar item is the value of every role of the model, and its display
+    // text; Qt's other built-in roles (size hint, font, ...) it cannot be.
+    if (isScalarItem(item))
+        return role == Qt::DisplayRole || role >= FirstRole ? item.toVariant() : QVariant();
+
+    const QStringList parts = name.split(QLatin1Char('.'));
+    QJSValue node = item;
+    for (int i = 0; i < parts.size() - 1; ++i)
+        node = node.property(parts.at(i));
+    const QJSValue value = node.property(parts.last());
+    if (!value.isUndefined())
+        return value.toVariant();
+    return attachedValue(parts.last(), node, row);
+}
+
+QVariant JsonListModel::attachedValue(const QString &name, const QJSValue &node, int row) const
+{
+    QJSValue attached = m_attachedProperties.property(name);
+    if (attached.isUndefined())
+        return {};
+    if (!attached.isCallable())
+        return attached.toVariant();
+    const QJSValue result = attached.call({node, QJSValue(row)});
+    if (result.isError()) {
+        qWarning("Attached property %s failed: %s", qPrintable(name), qPrintable(result.toString()));
+        return {};
+    }
+    return result.toVariant();
+}
+
+bool JsonListModel::setData(const QModelIndex &, const QVariant &, int)
+{
+    return false;
+}
+
+QHash<int, QByteArray> JsonListModel::roleNames() const
+{
+    QReadLocker locker(&m_lock);
+    QHash<int, QByteArray> names;
+    names.reserve(m_roleList.size());
+    for (int i = 0; i < m_roleList.size(); ++i)
+        names.insert(FirstRole + i, m_roleList.at(i).toUtf8());
+    return names;
+}
+
+QString JsonListModel::getRole(int role) const
+{
+    QReadLocker locker(&m_lock);
+    const int i = role - FirstRole;
+    return i >= 0 && i < m_roleList.size() ? m_roleList.at(i) : QString();
+}
+
+int JsonListModel::getRole(const QString &name) const
+{
+    QReadLocker locker(&m_lock);
+    const int i = m_roleList.indexOf(name);
+    return i < 0 ? 0 : FirstRole + i;
+}
+
+QString JsonListModel::idAttribute() const
+{
+    return m_idAttribute;
+}
+
+void JsonListModel::setIdAttribute(const QString &idAttribute)
+{
+    if (m_idAttribute == idAttribute)
+        return;
+    m_idAttribute = idAttribute;
+    emit idAttributeChanged(m_idAttribute);
+}
+
+bool JsonListModel::dynamicRoles() const
+{
+    return m_dynamicRoles;
+}
+
+void JsonListModel::setDynamicRoles(bool dynamicRoles)
+{
+    if (m_dynamicRoles == dynamicRoles)
+        return;
+    m_dynamicRoles = dynamicRoles;
+    emit dynamicRolesChanged();
+}
+
+QJSValue JsonListModel::attachedProperties() const
+{
+    return m_attachedProperties;
+}
+
+void JsonListModel::setAttachedProperties(const QJSValue &attachedProperties)
+{
+    if (m_attachedProperties.strictlyEquals(attachedProperties))
+        return;
+    m_attachedProperties = attachedProperties;
+
+    QStringList fresh;
+    {
+        QReadLocker locker(&m_lock);
+        QJSValueIterator it(attachedProperties);
+        while (it.hasNext()) {
+            it.next();
+            if (!m_roleSet.contains(it.name()) && !fresh.contains(it.name()))
+                fresh.append(it.name());
+        }
+    }
+    if (!fresh.isEmpty()) {
+        // Views learn role names at a reset; without one, rows already shown
+        // would never offer the computed roles.
+        beginResetModel();
+        applyRoles(fresh);
+        endResetModel();
+        emit rolesChanged();
+    }
+    emit attachedPropertiesChanged(m_attachedProperties);
+}
+
+void JsonListModel::emitCountChanged()
+{
+    emit countChanged(rowCount());
+}
+
+JsonListModel::AddPlan JsonListModel::planAdd(const QJSValue &value) const
+{
+    AddPlan plan;
+    QSet<QString> newRoleSet;
+    QHash<QString, int> appendedAt;
+    bool rolesTaken = false;
+
+    QReadLocker locker(&m_lock);
+    const auto consider = [&](const QJSValue &element) {
+        QString key;
+        switch (itemKey(element, m_idAttribute, &key)) {
+        case KeyStatus::Found:
+            break;
+        case KeyStatus::MissingIdProperty:
+            qWarning("Object does not have a %s property", qPrintable(m_idAttribute));
+            return;
+        case KeyStatus::Unusable:
+            qWarning("Item without a usable key skipped (%s)", typeName(element));
+            return;
+        }
+        if (!rolesTaken || m_dynamicRoles) {
+            rolesTaken = true;
+            QStringList names;
+            collectRoles(element, &names);
+            for (const QString &name : std::as_const(names)) {
+                if (!m_roleSet.contains(name) && !newRoleSet.contains(name)) {
+                    newRoleSet.insert(name);
+                    plan.newRoles.append(name);
+                }
+            }
+        }
+        const auto stored = m_rowOfKey.constFind(key);
+        if (stored != m_rowOfKey.constEnd()) {
+            const int row = stored.value();
+            plan.updates.append({row, element});
+            plan.minUpdated = std::min(plan.minUpdated, row);
+            plan.maxUpdated = std::max(plan.maxUpdated, row);
+            return;
+        }
+        const auto pending = appendedAt.constFind(key);
+        if (pending != appendedAt.constEnd()) {
+            plan.appended[pending.value()].item = element;
+            return;
+        }
+        appendedAt.insert(key, plan.appended.size());
+        plan.appended.append({key, element});
+    };
+
+    if (value.isArray()) {
+        const quint32 length = value.property(QStringLiteral("length")).toUInt();
+        plan.appended.reserve(int(length));
+        for (quint32 i = 0; i < length; ++i)
+            consider(value.property(i));
+    } else {
+        consider(value);
+    }
+    return plan;
+}
+
+void JsonListModel::applyRoles(const QStringList &names)
+{
+    QWriteLocker locker(&m_lock);
+    for (const QString &name : names) {
+        if (!m_roleSet.contains(name)) {
+            m_roleSet.insert(name);
+            m_roleList.append(name);
+        }
+    }
+}
+
+void JsonListModel::add(const QJSValue &value)
+{
+    AddPlan plan = planAdd(value);
+
+    const auto applyUpdates = [this, &plan] {
+        QWriteLocker locker(&m_lock);
+        for (const auto &update : std::as_const(plan.updates))
+            m_rows[update.first].item = update.second;
+    };
+    const auto applyAppends = [this, &plan] {
+        QWriteLocker locker(&m_lock);
+        m_rows.reserve(m_rows.size() + plan.appended.size());
+        for (const Entry &entry : std::as_const(plan.appended)) {
+            m_rowOfKey.insert(entry.key, m_rows.size());
+            m_rows.append(entry);
+        }
+    };
+
+    if (!plan.newRoles.isEmpty()) {
+        beginResetModel();
+        applyRoles(plan.newRoles);
+        applyUpdates();
+        applyAppends();
+        endResetModel();
+        emit rolesChanged();
+        emitCountChanged();
+        return;
+    }
+    if (!plan.updates.isEmpty()) {
+        applyUpdates();
+        emit dataChanged(createIndex(plan.minUpdated, 0), createIndex(plan.maxUpdated, 0));
+    }
+    if (!plan.appended.isEmpty()) {
+        const int first = rowCount();
+        beginInsertRows(QModelIndex(), first, first + plan.appended.size() - 1);
+        applyAppends();
+        endInsertRows();
+    }
+}
+
+void JsonListModel::replace(const QJSValue &array)
+{
+    const char *notObjects = "replace method works only with array of objects";
+    if (!array.isArray()) {
+        qWarning("%s", notObjects);
+        return;
+    }
+    QSet<QString> keptKeys;
+    const quint32 length = array.property(QStringLiteral("length")).toUInt();
+    keptKeys.reserve(int(length));
+    for (quint32 i = 0; i < length; ++i) {
+        const QJSValue element = array.property(i);
+        if (!element.isObject()) {
+            qWarning("%s", notObjects);
+            return;
+        }
+        QString key;
+        if (itemKey(element, m_idAttribute, &key) != KeyStatus::Found) {
+            qWarning("Object does not have a %s property", qPrintable(m_idAttribute));
+            return;
+        }
+        keptKeys.insert(key);
+    }
+
+    add(array);
+
+    QStringList stale;
+    {
+        QReadLocker locker(&m_lock);
+        for (const Entry &entry : std::as_const(m_rows)) {
+            if (!keptKeys.contains(entry.key))
+                stale.append(entry.key);
+        }
+    }
+    for (const QString &key : std::as_const(stale))
+        qDebug() << "Removing" << key;
+    removeKeys(stale);
+}
+
+void JsonListModel::remove(const QJSValue &itemOrId)
+{
+    QString key;
+    if (isScalarItem(itemOrId)) {
+        key = itemOrId.toString();
+    } else {
+        const QJSValue id = itemOrId.property(m_idAttribute);
+        if (!itemOrId.isObject() || id.isUndefined() || id.isNull()) {
+            qWarning("Unable to remove item");
+            return;
+        }
+        key = id.toString();
+    }
+    removeKeys({key});
+}
+
+void JsonListModel::removeKeys(const QStringList &keys)
+{
+    QVector<int> rows;
+    {
+        QReadLocker locker(&m_lock);
+        rows.reserve(keys.size());
+        for (const QString &key : keys) {
+            const auto found = m_rowOfKey.constFind(key);
+            if (found != m_rowOfKey.constEnd())
+                rows.append(found.value());
+        }
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+    // One removal per run of adjacent rows, last run first, so the rows of
+    // the runs still to go keep their numbers.
+    int i = 0;
+    while (i < rows.size()) {
+        const int last = rows.at(i);
+        int first = last;
+        while (i + 1 < rows.size() && rows.at(i + 1) == first - 1) {
+            ++i;
+            --first;
+        }
+        ++i;
+        eraseRows(first, last);
+    }
+}
+
+void JsonListModel::eraseRows(int first, int last)
+{
+    beginRemoveRows(QModelIndex(), first, last);
+    {
+        QWriteLocker locker(&m_lock);
+        for (int row = first; row <= last; ++row)
+            m_rowOfKey.remove(m_rows.at(row).key);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        for (int row = first; row < m_rows.size(); ++row)
+            m_rowOfKey[m_rows.at(row).key] = row;
+    }
+    endRemoveRows();
+}
+
+void JsonListModel::clear()
+{
+    const int count = rowCount();
+    if (count == 0)
+        return;
+    beginRemoveRows(QModelIndex(), 0, count - 1);
+    {
+        QWriteLocker locker(&m_lock);
+        m_rows.clear();
+        m_rowOfKey.clear();
+    }
+    endRemoveRows();
+}
+
+QJSValue JsonListModel::at(int row) const
+{
+    QReadLocker locker(&m_lock);
+    if (row < 0 || row >= m_rows.size())
+        return QJSValue(QJSValue::UndefinedValue);
+    return m_rows.at(row).item;
+}
+
+QJSValue JsonListModel::get(const QJSValue &key) const
+{
+    const QString text = key.toString();
+    QReadLocker locker(&m_lock);
+    const auto found = m_rowOfKey.constFind(text);
+    if (found == m_rowOfKey.constEnd())
+        return QJSValue(QJSValue::UndefinedValue);
+    return m_rows.at(found.value()).item;
+}
+
+QJSValue JsonListModel::asArray(bool copyItems) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine) {
+        qWarning("asArray needs a model that lives in a script engine");
+        return QJSValue(QJSValue::UndefinedValue);
+    }
+    QVector<Entry> rows;
+    {
+        QReadLocker locker(&m_lock);
+        rows = m_rows;
+    }
+    QJSValue array = engine->newArray(uint(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        array.setProperty(quint32(i), copyItems ? deepCopy(engine, rows.at(i).item) : rows.at(i).item);
+    return array;
+}
+
+} // namespace veldo::jsonmodel

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QJSValue>
+#include <QReadWriteLock>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace veldo::jsonmodel {
+
+// A flat list model over script objects as the web service sends them. Each
+// item is keyed by one of its own properties (`idAttribute`); adding an item
+// whose key is known updates its row in place, a new key is appended. Roles
+// are discovered from the items' property names (nested objects give dotted
+// names) and only ever grow, so a role number never changes meaning.
+//
+// Every change is announced the item-model way: begin… before the rows change,
+// end… after, and the lock is never held while a notification goes out, so
+// views and proxies may read the model from their slots.
+class JsonListModel : public QAbstractItemModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString idAttribute READ idAttribute WRITE setIdAttribute NOTIFY idAttributeChanged)
+    Q_PROPERTY(bool dynamicRoles READ dynamicRoles WRITE setDynamicRoles NOTIFY dynamicRolesChanged)
+    Q_PROPERTY(QJSValue attachedProperties READ attachedProperties WRITE setAttachedProperties NOTIFY
+                   attachedPropertiesChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    // Role numbers start one above Qt::UserRole.
+    static constexpr int FirstRole = Qt::UserRole + 1;
+
+    explicit JsonListModel(QObject *parent = nullptr);
+    ~JsonListModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Name of a role number, empty when unknown; number of a role name, 0 when unknown.
+    QString getRole(int role) const;
+    int getRole(const QString &name) const;
+
+    QString idAttribute() const;
+    bool dynamicRoles() const;
+    void setDynamicRoles(bool dynamicRoles);
+    QJSValue attachedProperties() const;
+
+    Q_INVOKABLE void add(const QJSValue &value);
+    Q_INVOKABLE void replace(const QJSValue &array);
+    Q_INVOKABLE void remove(const QJSValue &itemOrId);
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE QJSValue at(int row) const;
+    Q_INVOKABLE QJSValue get(const QJSValue &key) const;
+    Q_INVOKABLE QJSValue asArray(bool deepCopy) const;
+    Q_INVOKABLE QJSValue asArray() const { return asArray(false); }
+
+public slots:
+    void setIdAttribute(const QString &idAttribute);
+    void setAttachedProperties(const QJSValue &attachedProperties);
+    void emitCountChanged();
+
+signals:
+    void idAttributeChanged(const QString &idAttribute);
+    void rolesChanged();
+    void dynamicRolesChanged();
+    void attachedPropertiesChanged(const QJSValue &attachedProperties);
+    void countChanged(int count);
+
+private:
+    struct Entry {
+        QString key;
+        QJSValue item;
+    };
+    struct AddPlan;
+
+    AddPlan planAdd(const QJSValue &value) const;
+    void applyRoles(const QStringList &names);
+    void removeKeys(const QStringList &keys);
+    void eraseRows(int first, int last);
+    QVariant attachedValue(const QString &name, const QJSValue &node, int row) const;
+
+    mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
+    // Guarded by m_lock: rows in order, and where each key stands.
+    QVector<Entry> m_rows;
+    QHash<QString, int> m_rowOfKey;
+    QSet<QString> m_roleSet;
+    QStringList m_roleList;
+
+    QString m_idAttribute = QStringLiteral("id");
+    bool m_dynamicRoles = false;
+    QJSValue m_attachedProperties;
+};
+
+} // namespace veldo::jsonmodel

@@ -1,0 +1,9 @@
+#include "jsonmodel.h"
+
+namespace veldo::jsonmodel {
+
+void registerEngine(QQmlEngine *)
+{
+}
+
+} // namespace veldo::jsonmodel
