@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMediaPlayer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,23 @@ QByteArray readAll(const QString &path)
 
 const QByteArray wavBytes("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
 
+// A fifth of a second of 8 kHz mono silence, as a complete WAV file.
+QByteArray silentWav()
+{
+    const quint32 samples = 1600;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    wav.append(QByteArray(int(samples * 2), '\0'));
+    return wav;
+}
+
 } // namespace
 
 class FSHelperTest : public QObject
@@ -29,6 +47,7 @@ class FSHelperTest : public QObject
 private slots:
     void initTestCase();
     void getBase64UrlGivesAFreshCacheFilePerCall();
+    void getBase64UrlPlaysInTheMediaPlayer();
     void saveToFile_data();
     void saveToFile();
     void saveToLocationsCreatesFolders();
@@ -68,6 +87,23 @@ void FSHelperTest::getBase64UrlGivesAFreshCacheFilePerCall()
         QVERIFY(!QFile::exists(first));
     }
     QVERIFY(!QFile::exists(second));
+}
+
+void FSHelperTest::getBase64UrlPlaysInTheMediaPlayer()
+{
+    // The voicemail page plays one recording after another through the same
+    // player: each URL handed over must load and play to its end.
+    FSHelper helper;
+    QMediaPlayer player;
+    const QString data = QString::fromLatin1(silentWav().toBase64());
+    for (int i = 0; i < 2; ++i) {
+        const QUrl url = helper.getBase64Url(data);
+        QVERIFY(!url.isEmpty());
+        player.setMedia(url);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::EndOfMedia, 15000);
+        QCOMPARE(player.error(), QMediaPlayer::NoError);
+    }
 }
 
 void FSHelperTest::saveToFile_data()
