@@ -1,7 +1,13 @@
 #include <QtQuickTest>
 #include <QQmlEngine>
 
+#include "fake_operator_env.h"
 #include "test_native_objects.h"
+
+namespace {
+// Before main: the endpoints must point at the fake operator before anything reads them.
+[[maybe_unused]] const bool fakeOperatorEnvironmentLoaded = !veldo::test::loadFakeOperatorEnvironment().isEmpty();
+} // namespace
 
 class QuickTestSetup : public QObject
 {
@@ -11,6 +17,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine) { veldo::test::exposeNativeObjects(engine, this); }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(VELDO_QUICK_TEST_NAME, QuickTestSetup)
+// One level of indirection so the test's name, not the macro's, is stringified.
+#define VELDO_QUICK_TEST_MAIN(name, setup) QUICK_TEST_MAIN_WITH_SETUP(name, setup)
+VELDO_QUICK_TEST_MAIN(VELDO_QUICK_TEST_NAME, QuickTestSetup)
 
 #include "quick_test_main.moc"
