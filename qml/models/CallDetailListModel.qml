@@ -1,0 +1,5 @@
+import com.veldo.jsonmodel 1.0
+
+JsonListModel {
+    idAttribute: "uid"
+}
