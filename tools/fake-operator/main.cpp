@@ -115,10 +115,10 @@ int main(int argc, char *argv[])
 
     const QStringList apiRoots{QString::fromLatin1(kApiRoot), QString::fromLatin1(kDevApiRoot)};
     HttpServer http(&log, &scripts, apiRoots);
-    registerControlRoutes(http.server(), services);
-    registerOauthRoutes(http.server(), services);
-    registerWebRoutes(http.server(), services);
-    RestRouter router(http.server(), &tokens, apiRoots);
+    registerControlRoutes(http, services);
+    registerOauthRoutes(http, services);
+    registerWebRoutes(http, services);
+    RestRouter router(http, &tokens, apiRoots);
     registerAccountRoutes(router, services);
     registerDirectoryRoutes(router, services);
     registerLineRoutes(router, services);

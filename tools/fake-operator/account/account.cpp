@@ -13,19 +13,21 @@ const QString kApiRoot = QStringLiteral("/manager/1.0");
 
 } // namespace
 
-Account::Account(const AccountOptions &options) : m_options(options), m_data(std::make_unique<AccountData>())
+Account::Account(const AccountOptions &options) : m_options(options)
 {
-    demo::generate(*m_data, m_options);
+    auto pristine = std::make_unique<AccountData>();
+    demo::generate(*pristine, m_options);
+    // Copies share the JSON data until written, so keeping the original is cheap.
+    m_data = std::make_unique<AccountData>(*pristine);
+    m_pristine = std::move(pristine);
 }
 
 Account::~Account() = default;
 
 void Account::reset()
 {
-    AccountData fresh;
-    demo::generate(fresh, m_options);
     QMutexLocker lock(&m_mutex);
-    *m_data = std::move(fresh);
+    *m_data = *m_pristine;
 }
 
 QString Account::login() const

@@ -62,4 +62,5 @@ private:
     AccountOptions m_options;
     mutable QMutex m_mutex;
     std::unique_ptr<AccountData> m_data;
+    std::unique_ptr<const AccountData> m_pristine;  // what reset() goes back to
 };

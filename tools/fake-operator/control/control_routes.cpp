@@ -3,6 +3,7 @@
 #include "control/script_store.h"
 #include "core/request_log.h"
 #include "http/http_util.h"
+#include "http/http_server.h"
 #include "http/routes.h"
 #include "oauth/token_store.h"
 
@@ -26,7 +27,7 @@ QJsonObject jsonBody(const httplib::Request &req, bool *ok)
 
 // Control routes take JSON bodies; a malformed one is a test bug worth a clear 400.
 template<typename F>
-httplib::Server::Handler withJson(F &&f)
+HttpServer::Handler withJson(F &&f)
 {
     return [f](const httplib::Request &req, httplib::Response &res) {
         bool ok = false;
@@ -41,7 +42,7 @@ httplib::Server::Handler withJson(F &&f)
 
 } // namespace
 
-void registerControlRoutes(httplib::Server &server, FakeServices &services)
+void registerControlRoutes(HttpServer &server, FakeServices &services)
 {
     server.Get("/__control/requests", [&services](const httplib::Request &, httplib::Response &res) {
         sendJson(res, services.log->entries());

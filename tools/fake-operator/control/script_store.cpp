@@ -1,5 +1,6 @@
 #include "script_store.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QMutexLocker>
 
@@ -50,6 +51,18 @@ void ScriptStore::add(const Script &script)
 bool ScriptStore::take(const QString &method, const QString &path, const QStringList &roots, Script *script)
 {
     QMutexLocker lock(&m_mutex);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (int i = m_dropping.size() - 1; i >= 0; --i) {
+        if (m_dropping.at(i).untilMs < now) {
+            m_dropping.remove(i);
+        } else if (m_dropping.at(i).method == method && m_dropping.at(i).path == path) {
+            if (--m_dropping[i].remaining == 0)
+                m_dropping.remove(i);
+            *script = Script();
+            script->drop = true;
+            return true;
+        }
+    }
     for (int i = 0; i < m_scripts.size(); ++i) {
         Script &s = m_scripts[i];
         if (!s.method.isEmpty() && s.method != method)
@@ -60,6 +73,8 @@ bool ScriptStore::take(const QString &method, const QString &path, const QString
         if (!matches)
             continue;
         *script = s;
+        if (s.drop)
+            m_dropping.append({method, path, now + 1000, 1});
         if (--s.times == 0)
             m_scripts.remove(i);
         return true;
@@ -89,4 +104,5 @@ void ScriptStore::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_scripts.clear();
+    m_dropping.clear();
 }

@@ -31,11 +31,23 @@ public:
 
     void add(const Script &script);
     // The first script matching the request, consumed once; false when none matches.
+    // HTTP clients resend a request whose connection closed before any reply
+    // (Qt's network stack once), so a drop also drops the next request of the
+    // same method and path when it arrives within a second.
     bool take(const QString &method, const QString &path, const QStringList &roots, Script *script);
     QJsonArray pending() const;
     void clear();
 
 private:
+    struct Dropping
+    {
+        QString method;
+        QString path;
+        qint64 untilMs;
+        int remaining;
+    };
+
     mutable QMutex m_mutex;
     QVector<Script> m_scripts;
+    QVector<Dropping> m_dropping;
 };

@@ -9,9 +9,13 @@
 HttpServer::HttpServer(RequestLog *log, ScriptStore *scripts, const QStringList &apiRoots)
     : m_log(log), m_scripts(scripts), m_apiRoots(apiRoots)
 {
-    m_server.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) -> httplib::Server::HandlerResponse {
-        return preRoute(req, res);
-    });
+    const auto dispatcher = [this](const httplib::Request &req, httplib::Response &res) { dispatch(req, res); };
+    m_server.Get(".*", dispatcher);
+    m_server.Post(".*", dispatcher);
+    m_server.Put(".*", dispatcher);
+    m_server.Patch(".*", dispatcher);
+    m_server.Delete(".*", dispatcher);
+    m_server.Options(".*", dispatcher);
     m_server.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr ep) {
         QString what = QStringLiteral("Internal error");
         try {
@@ -23,19 +27,22 @@ HttpServer::HttpServer(RequestLog *log, ScriptStore *scripts, const QStringList 
         }
         http::sendError(res, 500, what);
     });
-    // A request on a path no route knows.
-    m_server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &, httplib::Response &res) {
-        if (res.status != 404 || res.has_header("X-Status-Reason") || !res.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        http::sendError(res, 404, QStringLiteral("Not Found"));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
     m_server.set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes: without this, Nagle's
+    // algorithm and delayed ACKs hold every reply back by tens of milliseconds.
+    m_server.set_tcp_nodelay(true);
+    // Idle connections are closed soon, so that stop() (which waits for them) is quick.
+    m_server.set_keep_alive_timeout(1);
 }
 
 HttpServer::~HttpServer()
 {
     stop();
+}
+
+void HttpServer::add(const std::string &method, const std::string &pattern, Handler handler)
+{
+    m_routes.push_back({method, std::regex(pattern), std::move(handler)});
 }
 
 int HttpServer::bind(quint16 port)
@@ -57,27 +64,43 @@ void HttpServer::stop()
         m_thread.join();
 }
 
-httplib::Server::HandlerResponse HttpServer::preRoute(const httplib::Request &req, httplib::Response &res)
+void HttpServer::dispatch(const httplib::Request &req, httplib::Response &res)
 {
-    const QString method = http::toQString(req.method);
-    const QString path = http::toQString(req.path);
-    if (path.startsWith(QLatin1String("/__control/")))
-        return httplib::Server::HandlerResponse::Unhandled;
+    const bool control = req.path.compare(0, 11, "/__control/") == 0;
+    if (!control) {
+        m_log->record(http::toQString(req.method), http::toQString(req.path), http::rawQuery(req),
+                      http::headersObject(req), http::toQString(req.body));
+        if (applyScript(req, res))
+            return;
+    }
+    // HEAD is a GET without its body, which httplib leaves out.
+    const std::string method = req.method == "HEAD" ? "GET" : req.method;
+    for (const Route &route : m_routes) {
+        if (route.method != method)
+            continue;
+        httplib::Request matched = req;
+        if (std::regex_match(matched.path, matched.matches, route.pattern)) {
+            route.handler(matched, res);
+            return;
+        }
+    }
+    http::sendError(res, 404, QStringLiteral("Not Found"));
+}
 
-    m_log->record(method, path, http::rawQuery(req), http::headersObject(req), http::toQString(req.body));
-
+bool HttpServer::applyScript(const httplib::Request &req, httplib::Response &res)
+{
     ScriptStore::Script script;
-    if (!m_scripts->take(method, path, m_apiRoots, &script))
-        return httplib::Server::HandlerResponse::Unhandled;
+    if (!m_scripts->take(http::toQString(req.method), http::toQString(req.path), m_apiRoots, &script))
+        return false;
     if (script.delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(script.delayMs));
     if (script.drop) {
         http::dropConnection(req);
         res.status = 500;
-        return httplib::Server::HandlerResponse::Handled;
+        return true;
     }
     if (script.status == 0)
-        return httplib::Server::HandlerResponse::Unhandled;  // a delay only
+        return false;  // a delay only
 
     res.status = script.status;
     if (!script.reason.isEmpty())
@@ -87,5 +110,5 @@ httplib::Server::HandlerResponse HttpServer::preRoute(const httplib::Request &re
     if (!script.body.isEmpty())
         res.set_content(script.body.constData(), static_cast<size_t>(script.body.size()),
                         http::toStd(script.contentType).c_str());
-    return httplib::Server::HandlerResponse::Handled;
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "rest_router.h"
 
+#include "http_server.h"
 #include "http_util.h"
 #include "oauth/token_store.h"
 
@@ -19,7 +20,7 @@ std::string escapeRegex(const std::string &text)
 
 } // namespace
 
-RestRouter::RestRouter(httplib::Server &server, const TokenStore *tokens, const QStringList &roots)
+RestRouter::RestRouter(HttpServer &server, const TokenStore *tokens, const QStringList &roots)
     : m_server(server), m_tokens(tokens)
 {
     for (const QString &root : roots)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class HttpServer;
 class TokenStore;
 
 // Registers the REST operations under every API root (production and
@@ -19,7 +20,7 @@ class RestRouter
 public:
     using Handler = std::function<void(const httplib::Request &, httplib::Response &)>;
 
-    RestRouter(httplib::Server &server, const TokenStore *tokens, const QStringList &roots);
+    RestRouter(HttpServer &server, const TokenStore *tokens, const QStringList &roots);
 
     // `pattern` is a regular expression of the path under the root; its
     // groups arrive in req.matches from index 1.
@@ -33,7 +34,7 @@ private:
     void add(const std::string &method, const std::string &pattern, Handler handler);
     bool authorised(const httplib::Request &req, httplib::Response &res) const;
 
-    httplib::Server &m_server;
+    HttpServer &m_server;
     const TokenStore *m_tokens;
     std::vector<std::string> m_roots;  // regex-escaped
     std::vector<std::pair<std::string, std::regex>> m_known;

@@ -6,10 +6,8 @@
 
 #include <functional>
 
-namespace httplib {
-class Server;
-}
 class Account;
+class HttpServer;
 class RequestLog;
 class RestRouter;
 class ScriptStore;
@@ -56,10 +54,10 @@ struct FakeServices
     CtiControl cti;
 };
 
-void registerOauthRoutes(httplib::Server &server, FakeServices &services);
+void registerOauthRoutes(HttpServer &server, FakeServices &services);
 void registerLineRoutes(RestRouter &router, FakeServices &services);
 void registerVoiceRoutes(RestRouter &router, FakeServices &services);
 void registerAccountRoutes(RestRouter &router, FakeServices &services);
 void registerDirectoryRoutes(RestRouter &router, FakeServices &services);
-void registerWebRoutes(httplib::Server &server, FakeServices &services);
-void registerControlRoutes(httplib::Server &server, FakeServices &services);
+void registerWebRoutes(HttpServer &server, FakeServices &services);
+void registerControlRoutes(HttpServer &server, FakeServices &services);

@@ -1,4 +1,5 @@
 #include "http_util.h"
+#include "http_server.h"
 #include "routes.h"
 
 #include <QMutexLocker>
@@ -49,7 +50,7 @@ QString page(const QString &title, const QString &body)
 
 } // namespace
 
-void registerWebRoutes(httplib::Server &server, FakeServices &services)
+void registerWebRoutes(HttpServer &server, FakeServices &services)
 {
     UpdateFeed *feed = services.updateFeed;
     const auto updateFeed = [feed](const httplib::Request &, httplib::Response &res) {

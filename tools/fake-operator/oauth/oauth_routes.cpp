@@ -1,5 +1,6 @@
 #include "account/account.h"
 #include "http/http_util.h"
+#include "http/http_server.h"
 #include "http/routes.h"
 #include "oauth/token_store.h"
 
@@ -21,7 +22,7 @@ void sendTokens(httplib::Response &res, const TokenStore::Issued &issued, bool w
 
 } // namespace
 
-void registerOauthRoutes(httplib::Server &server, FakeServices &services)
+void registerOauthRoutes(HttpServer &server, FakeServices &services)
 {
     // The app joins its base and "/token.php" with a slash of its own, so the
     // path it asks for holds two slashes; both spellings are served.
