@@ -2,13 +2,27 @@ pragma Singleton
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../models"
+import "../js/cti_manager.js" as CtiManager
 import "../js/manager.js" as Manager
 import "../js/storage.js" as Storage
 import "../js/promise.js" as Promise
 import "../js/promise_proxy.js" as PromiseProxy
+import "../js/refresh_mode.js" as RefreshMode
+import "../js/wiring.js" as Wiring
+import "../js/formatting.js" as Formatting
+import "../js/links.js" as Links
+import "../js/contacts.js" as Contacts
+import "../js/account_fetch.js" as AccountFetch
+import "../js/session.js" as Session
+import "../js/directory_sync.js" as DirectorySync
+import "../js/preferences.js" as Preferences
+import "../js/cti_lines.js" as CtiLines
+import "../js/fake_contacts.js" as FakeContacts
 
 // The application state shared by every page: the list models, the REST
-// client, the CTI manager, the in-memory cache and the user's actions.
+// client, the CTI manager, the in-memory cache and the user's actions. Each
+// concern's logic lives in its own script module; the functions here only
+// hand them the state they work on.
 QtObject {
     id: veldo
 
@@ -25,24 +39,180 @@ QtObject {
             "DELETE": 4,
             "LOGIN": 5
         })
-    property var refreshModeEnum: ({
-            "CACHE": 0,
-            "WEBSERVICE": 1,
-            "MIXED": 2
-        })
+    property var refreshModeEnum: RefreshMode.refreshModeEnum
     property var promiseProxyManager: new PromiseProxy.PromiseProxyManager()
     property var cache: ({})
     property var manager: new Manager.Manager(httpTransport, endpoints)
     property ApplicationWindow mainWindow: null
     property VoicemailListModel voicemails: VoicemailListModel {}
     property var timerStart: ({})
-    property var ctiManager: null
+    property var ctiManager: new CtiManager.CtiManager()
     property CallListModel calls: CallListModel {}
     property string numberToCall: ""
     property bool audioToSpeaker: false
     property var share: ({})
 
     function init() {
-        console.log("Veldo.init");
+        Wiring.init(veldo, nativeTools);
+    }
+
+    // Formatting
+    function changeColorAlpha(color, alpha) {
+        return Formatting.changeColorAlpha(color, alpha);
+    }
+    function smartDarker(color, coeff) {
+        return Formatting.smartDarker(color, coeff);
+    }
+    function prefixString(string, length, prefix) {
+        return Formatting.prefixString(string, length, prefix);
+    }
+    function tsToDatetime(timestamp, displayTodayDate) {
+        return Formatting.tsToDatetime(timestamp, displayTodayDate);
+    }
+    function tsToHumanReadableDatetime(timestamp, displayTodayDate) {
+        return Formatting.tsToHumanReadableDatetime(timestamp, displayTodayDate);
+    }
+    function getMetricDateFormat(period) {
+        return Formatting.getMetricDateFormat(period);
+    }
+    function dateToMetricDate(date, period) {
+        return Formatting.dateToMetricDate(date, period);
+    }
+    function metricDateToDate(dateStr, period) {
+        return Formatting.metricDateToDate(dateStr, period);
+    }
+    function tsToTime(timestamp) {
+        return Formatting.tsToTime(timestamp);
+    }
+    function isTsToday(timestamp) {
+        return Formatting.isTsToday(timestamp);
+    }
+    function formatDuration(seconds) {
+        return Formatting.formatDuration(seconds);
+    }
+    function formatCompactDuration(seconds) {
+        return Formatting.formatCompactDuration(seconds);
+    }
+    function formatBytes(bytes, base) {
+        return Formatting.formatBytes(bytes, base);
+    }
+    function floorTimestamp(ts) {
+        return Formatting.floorTimestamp(ts);
+    }
+    function intNumberToNat(number, spaces) {
+        return Formatting.intNumberToNat(number, spaces);
+    }
+    function natNumberToInt(number) {
+        return Formatting.natNumberToInt(number);
+    }
+
+    // Links and language
+    function getHelpUrl() {
+        return Links.getHelpUrl(endpoints, theme);
+    }
+    function getLostPasswordUrl() {
+        return Links.getLostPasswordUrl(theme);
+    }
+    function getUpdateInfoUrl() {
+        return Links.getUpdateInfoUrl(endpoints, manager.debugUrl);
+    }
+    function initLanguage() {
+        Links.initLanguage(languageManager);
+    }
+    function getLanguage() {
+        return Links.getLanguage();
+    }
+    function setLanguage(language) {
+        Links.setLanguage(languageManager, language);
+    }
+
+    // Contacts and branches
+    function buildContact(contact) {
+        return Contacts.buildContact(manager, contact);
+    }
+    function buildBranch(branch) {
+        return Contacts.buildBranch(manager, branch);
+    }
+    function updateContact(contact) {
+        Contacts.updateContact(veldo, contact);
+    }
+    function deleteContact(uid) {
+        Contacts.deleteContact(veldo, uid);
+    }
+    function updateBranch(branch) {
+        Contacts.updateBranch(veldo, branch);
+    }
+    function deleteBranch(uid) {
+        Contacts.deleteBranch(veldo, uid);
+    }
+    function getBranchName(branch) {
+        return Contacts.getBranchName(veldo, branch);
+    }
+    function getLocalContactsResult(contactsJson) {
+        Contacts.getLocalContactsResult(veldo, contactsJson);
+    }
+    function addFakeContacts(numContacts) {
+        FakeContacts.addFakeContacts(veldo, numContacts);
+    }
+
+    // Cached fetches and the session
+    function getMe(callback, context) {
+        AccountFetch.getMe(veldo, callback, context);
+    }
+    function getCustomer(callback, context) {
+        AccountFetch.getCustomer(veldo, callback, context);
+    }
+    function getContacts(callback, context, refreshMode) {
+        DirectorySync.getContacts(veldo, nativeTools, callback, context, refreshMode);
+    }
+    function notifyContextDestruction(context) {
+        promiseProxyManager.notifyContextDestruction(context);
+    }
+    function invalidateCache() {
+        Session.invalidateCache(veldo);
+    }
+    function logout() {
+        return Session.logout(veldo, removeNotificationTokens);
+    }
+
+    // Favourites, auto-answer and the CTI lines
+    function getFavoriteUids() {
+        return Preferences.getFavoriteUids();
+    }
+    function addToFavoriteUids(uid) {
+        Preferences.addToFavoriteUids(uid);
+    }
+    function removeFromFavoriteUids(uid) {
+        Preferences.removeFromFavoriteUids(uid);
+    }
+    function isInFavoriteUids(uid) {
+        return Preferences.isInFavoriteUids(uid);
+    }
+    function isAutoAnswerEnabled() {
+        return Preferences.isAutoAnswerEnabled();
+    }
+    function setAutoAnswerEnabled(val) {
+        Preferences.setAutoAnswerEnabled(ctiManager, val);
+    }
+    function getServiceUids() {
+        return CtiLines.getServiceUids(services);
+    }
+    function getCentrexServiceUids() {
+        return CtiLines.getCentrexServiceUids(services);
+    }
+    function getOtherCentrexServiceUids(cli) {
+        return CtiLines.getOtherCentrexServiceUids(services, cli);
+    }
+    function updateNeededWebsockets() {
+        return CtiLines.updateNeededWebsockets(services, ctiManager);
+    }
+
+    // Notification settings and push tokens come with the lines' own module;
+    // until then no default is set, and on the desktop there is no push token
+    // to withdraw.
+    function setDefaultNotificationSettingsIfNeeded() {
+    }
+    function removeNotificationTokens() {
+        return Promise.Promise.resolve();
     }
 }

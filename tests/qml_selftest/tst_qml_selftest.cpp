@@ -18,6 +18,14 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
     if (previousHandler)
         previousHandler(type, context, message);
 }
+
+bool isSingleton(const QString &url)
+{
+    QFile file(url.mid(3));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll().contains("pragma Singleton");
+}
 } // namespace
 
 class QmlSelfTest : public QObject
@@ -61,6 +69,16 @@ private slots:
             component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
             QScopedPointer<QObject> instance(component.create());
             QVERIFY2(instance, qPrintable(component.errorString()));
+        } else if (isSingleton(url)) {
+            // A singleton cannot be loaded as a document: it is created the
+            // first time a document of its folder's module uses it.
+            const QFileInfo file(url.mid(3));
+            const QByteArray importer = "import QtQml 2.12\nimport \"qrc" + file.path().toUtf8()
+                + "\"\nQtObject { property var instance: " + file.baseName().toUtf8() + " }\n";
+            component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
+            QScopedPointer<QObject> instance(component.create());
+            QVERIFY2(instance, qPrintable(component.errorString()));
+            QVERIFY2(instance->property("instance").value<QObject *>(), qPrintable(url));
         } else {
             component.loadUrl(QUrl(url), QQmlComponent::PreferSynchronous);
         }
