@@ -1,0 +1,8 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import "../singletons"
+
+CheckBox {
+    Material.accent: Veldo.theme.buttonBackgroundColor
+}

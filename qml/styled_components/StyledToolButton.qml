@@ -1,0 +1,9 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import "../singletons"
+
+ToolButton {
+    font.family: getCustomFontName()
+    Material.foreground: Veldo.theme.darkTextColor
+}
