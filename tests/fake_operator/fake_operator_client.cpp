@@ -132,3 +132,27 @@ QString FakeOperatorClient::signIn(QString *refreshToken)
         *refreshToken = reply.object().value(QStringLiteral("refresh_token")).toString();
     return reply.object().value(QStringLiteral("access_token")).toString();
 }
+
+QJsonArray FakeOperatorClient::services(const QString &token)
+{
+    const QJsonObject lists = api("GET", QStringLiteral("/services?localized_numbers=1"), token)
+                                  .object().value(QStringLiteral("_embedded")).toObject();
+    QJsonArray all;
+    for (const char *name : {"UCaaSVoIPAccount", "VoIPAccount", "MobileAccount", "UCaaSMobileAccount"}) {
+        for (const QJsonValue &line : lists.value(QLatin1String(name)).toArray())
+            all.append(line);
+    }
+    return all;
+}
+
+QJsonObject FakeOperatorClient::firstLineWith(const QString &token, const QString &feature, const QString &subResource)
+{
+    for (const QJsonValue &value : services(token)) {
+        const QJsonObject line = value.toObject();
+        const bool hasFeature = feature.isEmpty() || line.value(QStringLiteral("features")).toArray().contains(feature);
+        const bool hasLink = subResource.isEmpty() || line.value(QStringLiteral("_links")).toObject().contains(subResource);
+        if (hasFeature && hasLink)
+            return line;
+    }
+    return QJsonObject();
+}

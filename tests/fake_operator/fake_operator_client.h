@@ -47,6 +47,11 @@ public:
     // A fresh access token for the demo account (fails the test when refused).
     QString signIn(QString *refreshToken = nullptr);
 
+    // Every line of GET /services, the four account lists in the app's order.
+    QJsonArray services(const QString &token);
+    // The first line with that feature and sub-resource link (either may be empty).
+    QJsonObject firstLineWith(const QString &token, const QString &feature, const QString &subResource = QString());
+
 private:
     QNetworkAccessManager m_manager;
 };
