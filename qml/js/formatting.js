@@ -24,6 +24,11 @@ function prefixString(string, length, prefix) {
     return length > 0 ? whole.substring(whole.length - length) : "";
 }
 
+// QLocale's format types; the QML `Locale` enumeration is not visible from a
+// library script.
+var LONG_FORMAT = 0;
+var SHORT_FORMAT = 1;
+
 function dateOf(timestamp) {
     return new Date(timestamp * 1000);
 }
@@ -46,11 +51,11 @@ function datetimeText(timestamp, displayTodayDate, format) {
 }
 
 function tsToDatetime(timestamp, displayTodayDate) {
-    return datetimeText(timestamp, displayTodayDate, Locale.ShortFormat);
+    return datetimeText(timestamp, displayTodayDate, SHORT_FORMAT);
 }
 
 function tsToHumanReadableDatetime(timestamp, displayTodayDate) {
-    return datetimeText(timestamp, displayTodayDate, Locale.LongFormat);
+    return datetimeText(timestamp, displayTodayDate, LONG_FORMAT);
 }
 
 function getMetricDateFormat(period) {

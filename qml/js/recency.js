@@ -11,9 +11,28 @@ function startOfToday() {
     return today.getTime() / 1000;
 }
 
+// The day last written to each model's `recentTime`, kept here: reading the
+// property from inside a view's binding would make the binding depend on it,
+// and writing it would then loop.
+var written = [];
+
 function recencyOf(model, record) {
     var today = startOfToday();
-    if (model.recentTime !== today)
+    var entry = null;
+    for (var i = 0; i < written.length && entry === null; i++) {
+        if (written[i].model === model)
+            entry = written[i];
+    }
+    if (entry === null) {
+        entry = {
+            "model": model,
+            "day": undefined
+        };
+        written.push(entry);
+    }
+    if (entry.day !== today) {
+        entry.day = today;
         model.recentTime = today;
+    }
     return Number(record.startTime) >= today ? "recent" : "old";
 }

@@ -33,6 +33,19 @@ function onPermissionResult(veldo, nativeTools, actionId, result) {
     }
 }
 
+// The list model also announces its count after a reset that kept the same
+// rows (new roles); only a real change of the number of rows counts here.
+function onCountChange(model, handler) {
+    var last = model.count;
+    model.countChanged.connect(function () {
+        var count = model.count;
+        if (count === last)
+            return;
+        last = count;
+        handler(count);
+    });
+}
+
 function connect(veldo, nativeTools) {
     nativeTools.requestActionWithPermissionResultReceived.connect(function (actionId, result) {
         onPermissionResult(veldo, nativeTools, actionId, result);
@@ -45,12 +58,12 @@ function connect(veldo, nativeTools) {
     nativeTools.localContactsResult.connect(function (result) {
         veldo.getLocalContactsResult(result);
     });
-    veldo.services.countChanged.connect(function (count) {
+    onCountChange(veldo.services, function (count) {
         console.log("Services count changed (" + count + "): update websockets");
         veldo.updateNeededWebsockets();
         veldo.setDefaultNotificationSettingsIfNeeded();
     });
-    veldo.calls.countChanged.connect(function () {
+    onCountChange(veldo.calls, function () {
         if (veldo.mainWindow)
             veldo.mainWindow.updateCallNotification();
     });
