@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import "../styled_components"
 import "../singletons"
 
@@ -159,20 +158,19 @@ StyledComboBox {
                 width: gridView.cellWidth
                 height: gridView.cellHeight - 8
 
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
+                Rectangle {
+                    id: band
 
-                    Rectangle {
-                        id: band
-                        objectName: "band"
-                        color: Veldo.theme.rangeComboBoxSecondaryBackgroundColor
-                        radius: cell.getCellInfo().secondaryRectRadius
-                        visible: cell.getCellInfo().secondaryRectVisible
-                        Layout.preferredWidth: cell.getCellInfo().secondaryRectWidth
-                        Layout.preferredHeight: cell.getCellInfo().secondaryRectHeight
-                        Layout.alignment: cell.getCellInfo().secondaryRectAlignment
-                    }
+                    readonly property int alignment: cell.getCellInfo().secondaryRectAlignment
+
+                    objectName: "band"
+                    color: Veldo.theme.rangeComboBoxSecondaryBackgroundColor
+                    radius: cell.getCellInfo().secondaryRectRadius
+                    visible: cell.getCellInfo().secondaryRectVisible
+                    width: cell.getCellInfo().secondaryRectWidth
+                    height: cell.getCellInfo().secondaryRectHeight
+                    x: alignment & Qt.AlignRight ? cell.width - width : alignment & Qt.AlignLeft ? 0 : (cell.width - width) / 2
+                    y: (cell.height - height) / 2
                 }
                 Rectangle {
                     id: primaryShape
