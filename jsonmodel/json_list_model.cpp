@@ -85,7 +85,7 @@ QVariant JsonListModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     QJSValue item;
-    QString name;
+    QStringList parts{QString()}; // a role the model does not know names nothing
     {
         QReadLocker locker(&m_lock);
         if (row < 0 || row >= m_rows.size()) {
@@ -94,7 +94,9 @@ QVariant JsonListModel::data(const QModelIndex &index, int role) const
             return {};
         }
         item = m_rows.at(row).item;
-        name = getRole(role);
+        const int roleIndex = role - FirstRole;
+        if (roleIndex >= 0 && roleIndex < m_rolePaths.size())
+            parts = m_rolePaths.at(roleIndex);
     }
     // Scripts run below (property getters, attached functions) must be free
     // to call back into the model, so the lock is released first.
@@ -103,7 +105,6 @@ QVariant JsonListModel::data(const QModelIndex &index, int role) const
     if (isScalarItem(item))
         return role == Qt::DisplayRole || role >= FirstRole ? item.toVariant() : QVariant();
 
-    const QStringList parts = name.split(QLatin1Char('.'));
     QJSValue node = item;
     for (int i = 0; i < parts.size() - 1; ++i)
         node = node.property(parts.at(i));
@@ -286,6 +287,7 @@ void JsonListModel::applyRoles(const QStringList &names)
         if (!m_roleSet.contains(name)) {
             m_roleSet.insert(name);
             m_roleList.append(name);
+            m_rolePaths.append(name.split(QLatin1Char('.')));
         }
     }
 }

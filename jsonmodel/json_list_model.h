@@ -93,6 +93,7 @@ private:
     QHash<QString, int> m_rowOfKey;
     QSet<QString> m_roleSet;
     QStringList m_roleList;
+    QVector<QStringList> m_rolePaths; // m_roleList split on '.', for data()
 
     QString m_idAttribute = QStringLiteral("id");
     bool m_dynamicRoles = false;
