@@ -6,6 +6,7 @@
 #include "fs_helper.h"
 #include "language_manager.h"
 #include "native_tools.h"
+#include "startup.h"
 #include "theme_manager.h"
 
 #include <QCoreApplication>
@@ -122,7 +123,11 @@ void exposeNativeObjects(QQmlEngine *engine, QObject *owner)
 
     // The platform bridge, whose desktop actions land in `platformActions`.
     auto *platformActions = new PlatformActions(owner);
-    auto *nativeTools = new NativeTools(owner);
+    // With VELDO_ADDRESS_BOOK set, the bridge reads that vCard file as the
+    // device address book, as the program does.
+    std::unique_ptr<NativeTools> bridge = createPlatformBridge();
+    bridge->setParent(owner);
+    auto *nativeTools = bridge.release();
     QQmlContext *context = engine->rootContext();
     nativeTools->setThemeManager(themeManager);
     nativeTools->setFsHelper(
