@@ -78,11 +78,13 @@ void HttpServer::dispatch(const httplib::Request &req, httplib::Response &res)
     for (const Route &route : m_routes) {
         if (route.method != method)
             continue;
+        if (!std::regex_match(req.path, route.pattern))
+            continue;
+        // The groups must point into the request the handler gets.
         httplib::Request matched = req;
-        if (std::regex_match(matched.path, matched.matches, route.pattern)) {
-            route.handler(matched, res);
-            return;
-        }
+        std::regex_match(matched.path, matched.matches, route.pattern);
+        route.handler(matched, res);
+        return;
     }
     http::sendError(res, 404, QStringLiteral("Not Found"));
 }
