@@ -18,10 +18,6 @@ var NUMBER_CATEGORIES = [["default", "default_number", "short_default_number"],
                          ["mobile", "mobile_number", "mobile_speed_number"]];
 var LOCAL_BRANCH = "local";
 
-function has(object, key) {
-    return Object.prototype.hasOwnProperty.call(object, key);
-}
-
 function buildNumbers(contact) {
     var numbers = Array.isArray(contact.numbers) ? contact.numbers.slice() : [];
     NUMBER_CATEGORIES.forEach(function (pair) {
@@ -42,15 +38,32 @@ function buildNumbers(contact) {
     return numbers;
 }
 
+// The camelCase name of each wire key, worked out once: a directory
+// synchronisation builds thousands of records.
+var camelNames = {};
+
+function camelName(manager, key) {
+    var name = camelNames[key];
+    if (name === undefined) {
+        name = manager.snakeCaseToCamelCase(key);
+        camelNames[key] = name;
+    }
+    return name;
+}
+
+// Every wire key under its camelCase name, texts trimmed; an absent or null
+// key becomes the empty text (an empty list for the international numbers).
 function buildContact(manager, contact) {
-    var filled = {};
-    CONTACT_KEYS.forEach(function (key) {
+    var record = {};
+    for (var i = 0; i < CONTACT_KEYS.length; i++) {
+        var key = CONTACT_KEYS[i];
         var value = contact[key];
         if (value === undefined || value === null)
             value = key === "international_numbers" ? [] : "";
-        filled[key] = value;
-    });
-    var record = manager.buildObjectFromResponse(filled, CONTACT_KEYS);
+        else if (typeof value === "string")
+            value = value.trim();
+        record[camelName(manager, key)] = value;
+    }
     record.numbers = buildNumbers(contact);
     record.fullName = (record.firstName + " " + record.name).trim();
     record.avatar = contact.base64_picture ? "data:image/jpg;base64," + contact.base64_picture : "";

@@ -5,6 +5,7 @@
 .import "qrc:/js/formatting.js" as Formatting
 .import "qrc:/js/refresh_mode.js" as RefreshMode
 .import "qrc:/js/contacts.js" as Contacts
+.import "qrc:/js/cache_reader.js" as CacheReader
 
 // Brings the local copy of the company ("root") and personal directories up
 // to date by differences. Each directory and kind of object has an opaque
@@ -148,9 +149,9 @@ function getContacts(veldo, nativeTools, callback, context, refreshMode) {
             cookies[name] = 0;
     }
     if (veldo.contacts.count === 0 && (isSet(cookies.rootContacts) || isSet(cookies.personalContacts)))
-        veldo.contacts.replace(Storage.getCacheResources("contact"));
+        veldo.contacts.replace(CacheReader.readCacheResources("contact"));
     if (veldo.branches.count === 0 && (isSet(cookies.rootBranches) || isSet(cookies.personalBranches)))
-        veldo.branches.replace(Storage.getCacheResources("branch"));
+        veldo.branches.replace(CacheReader.readCacheResources("branch"));
 
     proxy.promise = Promise.Promise.resolve();
     proxy.promise.then(function () {
