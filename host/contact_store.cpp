@@ -6,7 +6,8 @@
 
 ContactStore::~ContactStore() = default;
 
-namespace {
+namespace
+{
 
 QString numberCategory(const QString &label)
 {
@@ -19,7 +20,10 @@ QString numberCategory(const QString &label)
     return QStringLiteral("other");
 }
 
-bool isWorkLabel(const QString &label) { return label.contains(QLatin1String("Work")); }
+bool isWorkLabel(const QString &label)
+{
+    return label.contains(QLatin1String("Work"));
+}
 
 void putAddress(QJsonObject &object, const PostalAddress &address)
 {
@@ -50,7 +54,7 @@ QByteArray contactToJson(const ContactRecord &contact)
     QJsonArray numbers;
     for (const LabelledValue &number : contact.phoneNumbers) {
         numbers.append(QJsonObject { { QStringLiteral("number"), phoneNumberDigits(number.value) },
-                                     { QStringLiteral("category"), numberCategory(number.label) } });
+            { QStringLiteral("category"), numberCategory(number.label) } });
     }
     object.insert(QStringLiteral("numbers"), numbers);
 
@@ -75,10 +79,10 @@ QByteArray contactToJson(const ContactRecord &contact)
     if (!contact.jobTitle.isEmpty())
         object.insert(QStringLiteral("job"), contact.jobTitle);
     if (!contact.thumbnailImageData.isEmpty())
-        object.insert(QStringLiteral("base64_picture"), QString::fromLatin1(contact.thumbnailImageData.toBase64()));
+        object.insert(
+            QStringLiteral("base64_picture"), QString::fromLatin1(contact.thumbnailImageData.toBase64()));
     if (!contact.identifier.isEmpty())
         object.insert(QStringLiteral("uid"), contact.identifier);
 
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
-

@@ -11,14 +11,12 @@
 // permission the user grants or refuses. Labels are free text; the standard
 // ones contain "Work", "Mobile" or "Home".
 
-struct LabelledValue
-{
+struct LabelledValue {
     QString label;
     QString value;
 };
 
-struct PostalAddress
-{
+struct PostalAddress {
     QString label;
     QString street;
     QString postalCode;
@@ -26,8 +24,7 @@ struct PostalAddress
     QString country;
 };
 
-struct ContactRecord
-{
+struct ContactRecord {
     QString identifier;
     QString givenName;
     QString familyName;
@@ -67,4 +64,3 @@ QString phoneNumberDigits(const QString &number);
 // name, numbers [{number, category}], and, when present, email (work),
 // address, zipcode, city, country, company, job, base64_picture and uid.
 QByteArray contactToJson(const ContactRecord &contact);
-

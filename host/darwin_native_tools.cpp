@@ -3,7 +3,8 @@
 #include <QDebug>
 
 DarwinNativeTools::DarwinNativeTools(std::unique_ptr<ContactStore> store, QObject *parent)
-    : NativeTools(parent), m_store(std::move(store))
+    : NativeTools(parent)
+    , m_store(std::move(store))
 {
 }
 
@@ -13,7 +14,10 @@ DarwinNativeTools::~DarwinNativeTools()
     waitForLocalContactsRead();
 }
 
-bool DarwinNativeTools::isLocalContactsEnabled() { return true; }
+bool DarwinNativeTools::isLocalContactsEnabled()
+{
+    return true;
+}
 
 QString DarwinNativeTools::getLocalContacts()
 {

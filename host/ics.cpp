@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 // Replaces %1..%N by values[0..N-1] in one left-to-right pass, so a value that
 // itself holds "%2" is copied as it is and never substituted again.
@@ -46,8 +47,8 @@ QString icsParameterValue(const QString &value)
 QString calendarUser(const QString &prefix, const QVariantMap &person)
 {
     return substitute(prefix + QStringLiteral("CN=%1:mailto:%2"),
-                      { icsParameterValue(person.value(QStringLiteral("name")).toString()),
-                        escapeICS(person.value(QStringLiteral("email")).toString()) });
+        { icsParameterValue(person.value(QStringLiteral("name")).toString()),
+            escapeICS(person.value(QStringLiteral("email")).toString()) });
 }
 
 } // namespace
@@ -88,12 +89,12 @@ QString buildICS(const QVariantMap &calendarEvent, const QString &descriptionTem
     const QDateTime endDate = calendarEvent.value(QStringLiteral("endDate")).toDateTime();
     const QVariantMap organizer = calendarEvent.value(QStringLiteral("organizer")).toMap();
 
-    const QString description
-        = substitute(descriptionTemplate, { calendarEvent.value(QStringLiteral("description")).toString(),
-                                            organizer.value(QStringLiteral("name")).toString(),
-                                            organizer.value(QStringLiteral("email")).toString(),
-                                            organizer.value(QStringLiteral("phoneNumber")).toString(),
-                                            calendarEvent.value(QStringLiteral("passcode")).toString() });
+    const QString description = substitute(descriptionTemplate,
+        { calendarEvent.value(QStringLiteral("description")).toString(),
+            organizer.value(QStringLiteral("name")).toString(),
+            organizer.value(QStringLiteral("email")).toString(),
+            organizer.value(QStringLiteral("phoneNumber")).toString(),
+            calendarEvent.value(QStringLiteral("passcode")).toString() });
 
     QStringList lines {
         QStringLiteral("BEGIN:VCALENDAR"),
@@ -112,8 +113,9 @@ QString buildICS(const QVariantMap &calendarEvent, const QString &descriptionTem
     };
     const QVariantList attendees = calendarEvent.value(QStringLiteral("attendees")).toList();
     for (const QVariant &attendee : attendees)
-        lines << calendarUser(QStringLiteral("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;"),
-                              attendee.toMap());
+        lines << calendarUser(
+            QStringLiteral("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;"),
+            attendee.toMap());
     lines << QStringLiteral("END:VEVENT") << QStringLiteral("END:VCALENDAR");
 
     const QString crlf = QStringLiteral("\r\n");

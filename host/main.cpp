@@ -54,11 +54,13 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("languageManager"), &languageManager);
     nativeTools->setLanguageManager(&languageManager);
 
-    QCoreApplication::setApplicationName(themeManager.getTheme().value(QStringLiteral("applicationName")).toString());
+    QCoreApplication::setApplicationName(
+        themeManager.getTheme().value(QStringLiteral("applicationName")).toString());
     QCoreApplication::setOrganizationName(QStringLiteral("Veldo"));
     nativeTools->setApp(&app);
 
-    if (!nativeTools->handleSingleInstance() && !hasSwitch(arguments, QStringLiteral("--veldo-no-single-instance")))
+    if (!nativeTools->handleSingleInstance()
+        && !hasSwitch(arguments, QStringLiteral("--veldo-no-single-instance")))
         return 0;
 
     const QDateTime buildDateTime = parseBuildDateTime(QStringLiteral(__DATE__), QStringLiteral(__TIME__));

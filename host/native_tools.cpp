@@ -28,7 +28,8 @@ QT_WARNING_DISABLE_DEPRECATED
 #include <QNetworkConfigurationManager>
 QT_WARNING_POP
 
-namespace {
+namespace
+{
 
 // How many contacts the next sample address book holds; each read adds ten.
 std::atomic<int> numFakeLocalContacts { 100 };
@@ -58,18 +59,19 @@ QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
 NativeTools::NativeTools(QObject *parent)
-    : QObject(parent),
-      m_networkConfigurationManager(std::make_unique<QNetworkConfigurationManager>()),
-      m_saveFileDialog(platformSaveFileDialog)
+    : QObject(parent)
+    , m_networkConfigurationManager(std::make_unique<QNetworkConfigurationManager>())
+    , m_saveFileDialog(platformSaveFileDialog)
 {
     connect(m_networkConfigurationManager.get(), &QNetworkConfigurationManager::onlineStateChanged, this,
-            [this](bool online) {
-                // A state forced from the environment does not follow the platform.
-                if (veldo::Endpoints::forcedOnlineState() < 0)
-                    emit onlineStateChanged(online);
-            });
+        [this](bool online) {
+            // A state forced from the environment does not follow the platform.
+            if (veldo::Endpoints::forcedOnlineState() < 0)
+                emit onlineStateChanged(online);
+        });
     connect(&m_localServer, &QLocalServer::newConnection, this, &NativeTools::newConnection);
-    connect(&m_localContactsWatcher, &QFutureWatcher<QString>::finished, this, &NativeTools::localContactsFinished);
+    connect(&m_localContactsWatcher, &QFutureWatcher<QString>::finished, this,
+        &NativeTools::localContactsFinished);
 }
 
 NativeTools::~NativeTools()
@@ -88,32 +90,60 @@ bool NativeTools::isInternetAvailable()
 
 QT_WARNING_POP
 
-void NativeTools::setFsHelper(FSHelper *fsHelper) { m_fsHelper = fsHelper; }
-void NativeTools::setThemeManager(ThemeManager *themeManager) { m_themeManager = themeManager; }
-void NativeTools::setLanguageManager(LanguageManager *languageManager) { m_languageManager = languageManager; }
-void NativeTools::setApp(QApplication *app) { m_app = app; }
+void NativeTools::setFsHelper(FSHelper *fsHelper)
+{
+    m_fsHelper = fsHelper;
+}
+void NativeTools::setThemeManager(ThemeManager *themeManager)
+{
+    m_themeManager = themeManager;
+}
+void NativeTools::setLanguageManager(LanguageManager *languageManager)
+{
+    m_languageManager = languageManager;
+}
+void NativeTools::setApp(QApplication *app)
+{
+    m_app = app;
+}
 
 void NativeTools::setSaveFileDialog(SaveFileDialog dialog)
 {
     m_saveFileDialog = dialog ? std::move(dialog) : SaveFileDialog(platformSaveFileDialog);
 }
 
-QString NativeTools::qtVersion() const { return QString::fromLatin1(qVersion()); }
+QString NativeTools::qtVersion() const
+{
+    return QString::fromLatin1(qVersion());
+}
 
 int NativeTools::compareVersions(const QString &version1, const QString &version2) const
 {
-    return QVersionNumber::compare(QVersionNumber::fromString(version1), QVersionNumber::fromString(version2));
+    return QVersionNumber::compare(
+        QVersionNumber::fromString(version1), QVersionNumber::fromString(version2));
 }
 
-bool NativeTools::isDebuggingEnabled() const { return false; }
+bool NativeTools::isDebuggingEnabled() const
+{
+    return false;
+}
 
-void NativeTools::init() {}
+void NativeTools::init() { }
 
-void NativeTools::helloWorld(QString hello) { qDebug() << "Hello, world from NativeTools:" << hello; }
+void NativeTools::helloWorld(QString hello)
+{
+    qDebug() << "Hello, world from NativeTools:" << hello;
+}
 
-bool NativeTools::isOAuthLoginEnabled() { return true; }
+bool NativeTools::isOAuthLoginEnabled()
+{
+    return true;
+}
 
-QString NativeTools::getRefreshToken() { return QString(); }
+QString NativeTools::getRefreshToken()
+{
+    return QString();
+}
 
 void NativeTools::callNumber(QString number)
 {
@@ -142,7 +172,10 @@ void NativeTools::shareFile(QString data, QString mimeType, QString filename)
     QDesktopServices::openUrl(url);
 }
 
-void NativeTools::openICS(QString data, QString filename) { shareFile(data, QStringLiteral("text/calendar"), filename); }
+void NativeTools::openICS(QString data, QString filename)
+{
+    shareFile(data, QStringLiteral("text/calendar"), filename);
+}
 
 void NativeTools::shareCalendarEvent(QVariantMap calendarEvent)
 {
@@ -154,8 +187,10 @@ QString NativeTools::generateICS(QVariantMap calendarEvent)
 {
     QString description;
     if (m_themeManager) {
-        const QByteArray source
-            = m_themeManager->getTheme().value(QStringLiteral("conferenceDescriptionText")).toString().toUtf8();
+        const QByteArray source = m_themeManager->getTheme()
+                                      .value(QStringLiteral("conferenceDescriptionText"))
+                                      .toString()
+                                      .toUtf8();
         description = QCoreApplication::translate("VeldoVariableContext", source.constData());
     }
     return buildICS(calendarEvent, description, QDateTime::currentDateTime());
@@ -169,9 +204,15 @@ bool NativeTools::saveFile(QString data, QString filename, QString filetype)
     return !m_fsHelper->saveBase64ToFile(data, path).isEmpty();
 }
 
-bool NativeTools::isLocalContactsEnabled() { return false; }
+bool NativeTools::isLocalContactsEnabled()
+{
+    return false;
+}
 
-bool NativeTools::isTabletDevice() { return false; }
+bool NativeTools::isTabletDevice()
+{
+    return false;
+}
 
 QString NativeTools::getLocalContacts()
 {
@@ -179,10 +220,11 @@ QString NativeTools::getLocalContacts()
     QStringList contacts;
     contacts.reserve(count);
     for (int i = 0; i < count; ++i) {
-        contacts << QStringLiteral("{\"name\": \"Local Contact\", \"first_name\": \"Test%1\", "
-                                   "\"work_number\": \"01 23 45 67 89\", \"mobile_number\": \"+33123456788\", "
-                                   "\"home_number\": \"0623456789\", \"email\": \"test.contact@veldo.example\", "
-                                   "\"address\": \"1 rue du test\", \"zipcode\": \"00001\", \"country\": \"USA\"}")
+        contacts << QStringLiteral(
+            "{\"name\": \"Local Contact\", \"first_name\": \"Test%1\", "
+            "\"work_number\": \"01 23 45 67 89\", \"mobile_number\": \"+33123456788\", "
+            "\"home_number\": \"0623456789\", \"email\": \"test.contact@veldo.example\", "
+            "\"address\": \"1 rue du test\", \"zipcode\": \"00001\", \"country\": \"USA\"}")
                         .arg(i, 2, 10, QLatin1Char('0'));
     }
     QThread::msleep(static_cast<unsigned long>(m_sampleBookDelayMs));
@@ -216,7 +258,8 @@ void NativeTools::localContactsFinished()
 void NativeTools::readLocalContactsAgain()
 {
     m_readAgain.store(true);
-    QMetaObject::invokeMethod(this, [this] { startPendingRead(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { startPendingRead(); }, Qt::QueuedConnection);
 }
 
 void NativeTools::startPendingRead()
@@ -237,11 +280,20 @@ void NativeTools::waitForLocalContactsRead()
     }
 }
 
-void NativeTools::sendAudioToSpeaker(bool override) { Q_UNUSED(override) }
+void NativeTools::sendAudioToSpeaker(bool override)
+{
+    Q_UNUSED(override)
+}
 
-QString NativeTools::getOAuth2ClientId() { return QStringLiteral("7c1f04ab29e83"); }
+QString NativeTools::getOAuth2ClientId()
+{
+    return QStringLiteral("7c1f04ab29e83");
+}
 
-QString NativeTools::getOAuth2ClientSecret() { return QStringLiteral("b5e0d7a3c4f19e6820d1a7f4"); }
+QString NativeTools::getOAuth2ClientSecret()
+{
+    return QStringLiteral("b5e0d7a3c4f19e6820d1a7f4");
+}
 
 void NativeTools::addSystemTrayIfAvailable(QObject *root)
 {
@@ -250,11 +302,20 @@ void NativeTools::addSystemTrayIfAvailable(QObject *root)
     qDebug() << "System tray available:" << QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool NativeTools::handleSingleInstance() { return true; }
+bool NativeTools::handleSingleInstance()
+{
+    return true;
+}
 
-QString NativeTools::getClipboardData() { return QGuiApplication::clipboard()->text(); }
+QString NativeTools::getClipboardData()
+{
+    return QGuiApplication::clipboard()->text();
+}
 
-QString NativeTools::getFirebaseToken() { return QString(); }
+QString NativeTools::getFirebaseToken()
+{
+    return QString();
+}
 
 void NativeTools::displayNotification(QString notificationType, QString title, QString body, QString image)
 {

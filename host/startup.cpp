@@ -16,7 +16,10 @@
 #include <unistd.h>
 #endif
 
-bool hasSwitch(const QStringList &arguments, const QString &name) { return arguments.contains(name); }
+bool hasSwitch(const QStringList &arguments, const QString &name)
+{
+    return arguments.contains(name);
+}
 
 void initializeWebView()
 {
@@ -53,25 +56,26 @@ void logStartupReport(QQmlEngine &engine)
     if (!debugLog || !debugLog->isEnabled())
         return;
     static const QStringList names { QStringLiteral("themeManager"), QStringLiteral("languageManager"),
-                                     QStringLiteral("buildDateTime"), QStringLiteral("fsHelper"),
-                                     QStringLiteral("nativeTools"),   QStringLiteral("debugLog"),
-                                     QStringLiteral("qApp"),          QStringLiteral("httpTransport"),
-                                     QStringLiteral("endpoints") };
+        QStringLiteral("buildDateTime"), QStringLiteral("fsHelper"), QStringLiteral("nativeTools"),
+        QStringLiteral("debugLog"), QStringLiteral("qApp"), QStringLiteral("httpTransport"),
+        QStringLiteral("endpoints") };
     QStringList properties;
     for (const QString &name : names) {
         properties << QStringLiteral("%1: describe(typeof %1 === \"undefined\" ? null : %1)").arg(name);
     }
-    const QString script = QStringLiteral(
-        "(function() {"
-        "  function describe(value) {"
-        "    if (value === null || value === undefined) return null;"
-        "    if (value instanceof Date) return isNaN(value.getTime()) ? \"invalid date\" : value.toISOString();"
-        "    return String(value).replace(/\\(.*$/, \"\");"
-        "  }"
-        "  return JSON.stringify({ version: Qt.application.version,"
-        "    organization: Qt.application.organization, name: Qt.application.name,"
-        "    contextProperties: { %1 } });"
-        "})()").arg(properties.join(QStringLiteral(", ")));
+    const QString script
+        = QStringLiteral("(function() {"
+                         "  function describe(value) {"
+                         "    if (value === null || value === undefined) return null;"
+                         "    if (value instanceof Date)"
+                         "      return isNaN(value.getTime()) ? \"invalid date\" : value.toISOString();"
+                         "    return String(value).replace(/\\(.*$/, \"\");"
+                         "  }"
+                         "  return JSON.stringify({ version: Qt.application.version,"
+                         "    organization: Qt.application.organization, name: Qt.application.name,"
+                         "    contextProperties: { %1 } });"
+                         "})()")
+              .arg(properties.join(QStringLiteral(", ")));
     QQmlExpression expression(engine.rootContext(), nullptr, script);
     const QString report = expression.evaluate().toString();
     if (expression.hasError())

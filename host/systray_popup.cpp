@@ -65,14 +65,16 @@ void PopupWidget::retranslateUi(QWidget *widget)
 }
 
 SystrayPopup::SystrayPopup(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<PopupWidget>()), m_hideTimer(this)
+    : QWidget(parent)
+    , ui(std::make_unique<PopupWidget>())
+    , m_hideTimer(this)
 {
     ui->setupUi(this);
     m_hideTimer.setObjectName(QStringLiteral("hideTimer"));
     // A coarse timer may fire up to 5 % early, cutting the card's stay short.
     m_hideTimer.setTimerType(Qt::PreciseTimer);
-    setWindowFlags(Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(
+        Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,7 +130,10 @@ QPixmap SystrayPopup::preparePicture(const QPixmap &source)
     return square.scaled(pictureSize, pictureSize, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
-float SystrayPopup::getPopupOpacity() const { return m_popupOpacity; }
+float SystrayPopup::getPopupOpacity() const
+{
+    return m_popupOpacity;
+}
 
 void SystrayPopup::setPopupOpacity(float opacity)
 {
@@ -146,9 +151,15 @@ void SystrayPopup::fadeOut(int durationMs)
     m_animation.start();
 }
 
-void SystrayPopup::hideAnimation() { fadeOut(fadeOutMs); }
+void SystrayPopup::hideAnimation()
+{
+    fadeOut(fadeOutMs);
+}
 
-void SystrayPopup::closeAnimation() { fadeOut(closeMs); }
+void SystrayPopup::closeAnimation()
+{
+    fadeOut(closeMs);
+}
 
 void SystrayPopup::animationFinished()
 {

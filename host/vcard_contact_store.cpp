@@ -4,15 +4,26 @@
 
 #include <QFile>
 
-VCardContactStore::VCardContactStore(QString path, Authorization status) : m_path(std::move(path)), m_status(status)
+VCardContactStore::VCardContactStore(QString path, Authorization status)
+    : m_path(std::move(path))
+    , m_status(status)
 {
 }
 
-ContactStore::Authorization VCardContactStore::authorizationStatus() const { return m_status.load(); }
+ContactStore::Authorization VCardContactStore::authorizationStatus() const
+{
+    return m_status.load();
+}
 
-void VCardContactStore::setAuthorizationStatus(Authorization status) { m_status.store(status); }
+void VCardContactStore::setAuthorizationStatus(Authorization status)
+{
+    m_status.store(status);
+}
 
-void VCardContactStore::setAccessAnswer(bool granted) { m_accessAnswer.store(granted); }
+void VCardContactStore::setAccessAnswer(bool granted)
+{
+    m_accessAnswer.store(granted);
+}
 
 void VCardContactStore::requestAccess(std::function<void(bool granted)> completion)
 {

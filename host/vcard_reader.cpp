@@ -7,10 +7,10 @@
 
 #include <memory>
 
-namespace {
-
-struct Property
+namespace
 {
+
+struct Property {
     QString group;
     QString name; // upper case
     QStringList types; // lower case
@@ -113,7 +113,8 @@ QString textValue(const Property &property)
     if (property.encoding != QLatin1String("quoted-printable"))
         return property.rawValue;
     const QByteArray bytes = decodeQuotedPrintable(property.rawValue);
-    QTextCodec *codec = property.charset.isEmpty() ? nullptr : QTextCodec::codecForName(property.charset.toLatin1());
+    QTextCodec *codec
+        = property.charset.isEmpty() ? nullptr : QTextCodec::codecForName(property.charset.toLatin1());
     return codec ? codec->toUnicode(bytes) : QString::fromUtf8(bytes);
 }
 
@@ -172,8 +173,8 @@ Property parseLine(const QString &line)
         } else if (key == QLatin1String("CHARSET")) {
             property.charset = value;
         } else if (key.isEmpty()
-                   && (value.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0
-                       || value.compare(QLatin1String("BASE64"), Qt::CaseInsensitive) == 0)) {
+            && (value.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0
+                || value.compare(QLatin1String("BASE64"), Qt::CaseInsensitive) == 0)) {
             property.encoding = value.toLower();
         } else if (key.isEmpty() || key == QLatin1String("TYPE")) {
             for (const QString &type : splitOutsideQuotes(value, QLatin1Char(',')))
@@ -195,14 +196,16 @@ QStringList logicalLines(const QString &text)
         if (!lines.isEmpty() && softBreak) {
             lines.last().chop(1);
             lines.last() += line;
-        } else if (!lines.isEmpty() && (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t')))) {
+        } else if (!lines.isEmpty()
+            && (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t')))) {
             lines.last() += line.mid(1);
         } else {
             lines << line;
         }
         const QString &last = lines.last();
         softBreak = last.endsWith(QLatin1Char('='))
-            && last.left(last.indexOf(QLatin1Char(':'))).contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
+            && last.left(last.indexOf(QLatin1Char(':')))
+                   .contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
     }
     return lines;
 }
@@ -244,8 +247,8 @@ public:
             m_emailGroups << property.group;
         } else if (name == QLatin1String("ADR")) {
             const QStringList parts = splitComponents(textValue(property));
-            m_contact.postalAddresses.append(
-                { labelFromTypes(property.types), parts.value(2), parts.value(5), parts.value(3), parts.value(6) });
+            m_contact.postalAddresses.append({ labelFromTypes(property.types), parts.value(2), parts.value(5),
+                parts.value(3), parts.value(6) });
             m_addressGroups << property.group;
         } else if (name == QLatin1String("ORG")) {
             m_contact.organizationName = splitComponents(textValue(property)).value(0);
@@ -306,7 +309,7 @@ QVector<ContactRecord> readVCards(const QByteArray &data)
             && property.rawValue.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             card = std::make_unique<CardBuilder>();
         } else if (property.name == QLatin1String("END")
-                   && property.rawValue.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+            && property.rawValue.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             if (card)
                 contacts << card->finish();
             card.reset();

@@ -3,16 +3,17 @@
 #include "vcard_contact_store.h"
 #include "vcard_reader.h"
 
-#include <QtTest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSemaphore>
+#include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<LabelledValue>)
 Q_DECLARE_METATYPE(QVector<PostalAddress>)
 
-namespace {
+namespace
+{
 
 const QString dataDir = QStringLiteral(ADDRESS_BOOK_DATA);
 using Authorization = ContactStore::Authorization;
@@ -25,7 +26,6 @@ QJsonDocument parse(const QString &text)
         qWarning() << "not JSON:" << error.errorString() << text.left(200);
     return document;
 }
-
 
 // A store whose reads wait for the test to let them through.
 class GatedStore : public ContactStore
@@ -56,7 +56,8 @@ class TestAddressBook : public QObject
 private slots:
     void vcardBookGivesAddressBookJson()
     {
-        DarwinNativeTools tools(std::make_unique<VCardContactStore>(dataDir + QStringLiteral("/address_book.vcf")));
+        DarwinNativeTools tools(
+            std::make_unique<VCardContactStore>(dataDir + QStringLiteral("/address_book.vcf")));
         QVERIFY(tools.isLocalContactsEnabled());
         const QString json = tools.getLocalContacts();
         QVERIFY2(!json.contains(QLatin1Char('\n')), "compact JSON");
@@ -79,30 +80,31 @@ private slots:
         QTest::addColumn<QString>("city");
 
         const PostalAddress home { QStringLiteral("Home"), QStringLiteral("1 rue A"), QStringLiteral("69001"),
-                                   QStringLiteral("Lyon"), QStringLiteral("France") };
-        const PostalAddress other { QStringLiteral("Other"), QStringLiteral("2 rue B"), QStringLiteral("75001"),
-                                    QStringLiteral("Paris"), QStringLiteral("France") };
+            QStringLiteral("Lyon"), QStringLiteral("France") };
+        const PostalAddress other { QStringLiteral("Other"), QStringLiteral("2 rue B"),
+            QStringLiteral("75001"), QStringLiteral("Paris"), QStringLiteral("France") };
         const PostalAddress work { QStringLiteral("_$!<Work>!$_"), QStringLiteral("3 rue C"),
-                                   QStringLiteral("13001"), QStringLiteral("Marseille"), QStringLiteral("France") };
-        const PostalAddress work2 { QStringLiteral("Work"), QStringLiteral("4 rue D"), QStringLiteral("33000"),
-                                    QStringLiteral("Bordeaux"), QStringLiteral("France") };
+            QStringLiteral("13001"), QStringLiteral("Marseille"), QStringLiteral("France") };
+        const PostalAddress work2 { QStringLiteral("Work"), QStringLiteral("4 rue D"),
+            QStringLiteral("33000"), QStringLiteral("Bordeaux"), QStringLiteral("France") };
         const LabelledValue homeMail { QStringLiteral("Home"), QStringLiteral("me@home.example") };
         const LabelledValue workMail { QStringLiteral("Work"), QStringLiteral("me@work.example") };
         const LabelledValue workMail2 { QStringLiteral("_$!<Work>!$_"), QStringLiteral("me@job.example") };
 
-        QTest::newRow("only a home e-mail") << QVector<LabelledValue> { homeMail } << QVector<PostalAddress> {}
-                                            << QString() << QString();
+        QTest::newRow("only a home e-mail")
+            << QVector<LabelledValue> { homeMail } << QVector<PostalAddress> {} << QString() << QString();
         QTest::newRow("last work e-mail wins") << QVector<LabelledValue> { workMail, homeMail, workMail2 }
                                                << QVector<PostalAddress> {} << "me@job.example" << QString();
-        QTest::newRow("one home address") << QVector<LabelledValue> {} << QVector<PostalAddress> { home }
-                                          << QString() << "Lyon";
-        QTest::newRow("home and other addresses") << QVector<LabelledValue> {}
-                                                  << QVector<PostalAddress> { home, other } << QString() << QString();
-        QTest::newRow("work among several") << QVector<LabelledValue> {}
-                                            << QVector<PostalAddress> { home, work, other } << QString() << "Marseille";
-        QTest::newRow("last work address wins") << QVector<LabelledValue> {}
-                                                << QVector<PostalAddress> { work, home, work2 } << QString()
-                                                << "Bordeaux";
+        QTest::newRow("one home address")
+            << QVector<LabelledValue> {} << QVector<PostalAddress> { home } << QString() << "Lyon";
+        QTest::newRow("home and other addresses")
+            << QVector<LabelledValue> {} << QVector<PostalAddress> { home, other } << QString() << QString();
+        QTest::newRow("work among several")
+            << QVector<LabelledValue> {} << QVector<PostalAddress> { home, work, other } << QString()
+            << "Marseille";
+        QTest::newRow("last work address wins")
+            << QVector<LabelledValue> {} << QVector<PostalAddress> { work, home, work2 } << QString()
+            << "Bordeaux";
     }
 
     void selectionRules()
@@ -126,14 +128,15 @@ private slots:
     {
         ContactRecord contact;
         contact.phoneNumbers = { { QStringLiteral("_$!<Work>!$_"), QStringLiteral("01") },
-                                 { QStringLiteral("Mobile"), QStringLiteral("06") },
-                                 { QStringLiteral("Home"), QStringLiteral("04") },
-                                 { QStringLiteral("work"), QStringLiteral("05") },
-                                 { QStringLiteral("Work Mobile"), QStringLiteral("07") },
-                                 { QStringLiteral("Standard"), QStringLiteral("09") },
-                                 { QString(), QStringLiteral("08") } };
-        const QJsonArray numbers
-            = QJsonDocument::fromJson(contactToJson(contact)).object().value(QStringLiteral("numbers")).toArray();
+            { QStringLiteral("Mobile"), QStringLiteral("06") },
+            { QStringLiteral("Home"), QStringLiteral("04") },
+            { QStringLiteral("work"), QStringLiteral("05") },
+            { QStringLiteral("Work Mobile"), QStringLiteral("07") },
+            { QStringLiteral("Standard"), QStringLiteral("09") }, { QString(), QStringLiteral("08") } };
+        const QJsonArray numbers = QJsonDocument::fromJson(contactToJson(contact))
+                                       .object()
+                                       .value(QStringLiteral("numbers"))
+                                       .toArray();
         QStringList categories;
         for (const QJsonValue &number : numbers)
             categories << number.toObject().value(QStringLiteral("category")).toString();
@@ -150,17 +153,18 @@ private slots:
         QTest::newRow("folded with a tab")
             << QByteArray("BEGIN:VCARD\r\nN:Bon;Jean\r\nTITLE:Chef de\r\n\t projet\r\nEND:VCARD\r\n")
             << R"({"first_name":"Jean","job":"Chef de projet","name":"Bon","numbers":[]})";
-        QTest::newRow("quoted-printable soft break")
-            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:Dupont;Jean=\r\n-Pierre\r\n"
-                          "END:VCARD\r\n")
-            << R"({"first_name":"Jean-Pierre","name":"Dupont","numbers":[]})";
+        QTest::newRow("quoted-printable soft break") << QByteArray(
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:Dupont;Jean=\r\n-Pierre\r\n"
+            "END:VCARD\r\n") << R"({"first_name":"Jean-Pierre","name":"Dupont","numbers":[]})";
         QTest::newRow("escapes in structured values")
-            << QByteArray("BEGIN:VCARD\r\nN:O\\;Neil;Ann\r\nADR;TYPE=work:;;Bât. 2\\n1 rue X;Lyon;;69001;France\r\n"
-                          "END:VCARD\r\n")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nN:O\\;Neil;Ann\r\nADR;TYPE=work:;;Bât. 2\\n1 rue X;Lyon;;69001;France\r\n"
+                   "END:VCARD\r\n")
             << R"({"address":"Bât. 2\n1 rue X","city":"Lyon","country":"France","first_name":"Ann",)"
                R"("name":"O;Neil","numbers":[],"zipcode":"69001"})";
         QTest::newRow("photo by link is not fetched")
-            << QByteArray("BEGIN:VCARD\r\nN:Web;Photo\r\nPHOTO;VALUE=uri:https://img.example/p.png\r\nEND:VCARD\r\n")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nN:Web;Photo\r\nPHOTO;VALUE=uri:https://img.example/p.png\r\nEND:VCARD\r\n")
             << R"({"first_name":"Photo","name":"Web","numbers":[]})";
     }
 
@@ -170,7 +174,8 @@ private slots:
         QFETCH(QString, expectedJson);
         const QVector<ContactRecord> contacts = readVCards(vcard);
         QCOMPARE(contacts.size(), 1);
-        QCOMPARE(QJsonDocument::fromJson(contactToJson(contacts.first())).object(), parse(expectedJson).object());
+        QCOMPARE(
+            QJsonDocument::fromJson(contactToJson(contacts.first())).object(), parse(expectedJson).object());
     }
 
     void unfinishedCardIsIgnored()
@@ -205,8 +210,8 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(bool, answer);
-        auto store = std::make_unique<VCardContactStore>(dataDir + QStringLiteral("/address_book.vcf"),
-                                                         Authorization(status));
+        auto store = std::make_unique<VCardContactStore>(
+            dataDir + QStringLiteral("/address_book.vcf"), Authorization(status));
         store->setAccessAnswer(answer);
         VCardContactStore *storeView = store.get();
         DarwinNativeTools tools(std::move(store));
@@ -230,8 +235,8 @@ private slots:
     // the contacts follow as a second result.
     void grantedAccessDeliversContactsAfterwards()
     {
-        auto store = std::make_unique<VCardContactStore>(dataDir + QStringLiteral("/address_book.vcf"),
-                                                         Authorization::NotDetermined);
+        auto store = std::make_unique<VCardContactStore>(
+            dataDir + QStringLiteral("/address_book.vcf"), Authorization::NotDetermined);
         DarwinNativeTools tools(std::move(store));
         QSignalSpy results(&tools, &NativeTools::localContactsResult);
         tools.getLocalContactsAsync();
@@ -255,8 +260,9 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(results.size(), 1);
         QCOMPARE(gated->reads.load(), 1);
-        QCOMPARE(parse(results.first().at(0).toString()).array().first().toObject().value(QStringLiteral("name")),
-                 QJsonValue(QStringLiteral("Gate")));
+        QCOMPARE(
+            parse(results.first().at(0).toString()).array().first().toObject().value(QStringLiteral("name")),
+            QJsonValue(QStringLiteral("Gate")));
     }
 };
 

@@ -5,7 +5,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QDateTime fixedNow(QDate(2018, 12, 28), QTime(14, 4, 39, 250), Qt::UTC);
 
@@ -27,8 +28,8 @@ QVariantMap conference()
         { QStringLiteral("passcode"), QStringLiteral("4321") },
         { QStringLiteral("organizer"), organizer },
         { QStringLiteral("attendees"),
-          QVariantList { person(QStringLiteral("Bob Durand"), QStringLiteral("bob@veldo.example")),
-                         person(QStringLiteral("Chloé"), QStringLiteral("chloe@client.example")) } },
+            QVariantList { person(QStringLiteral("Bob Durand"), QStringLiteral("bob@veldo.example")),
+                person(QStringLiteral("Chloé"), QStringLiteral("chloe@client.example")) } },
     };
 }
 
@@ -73,8 +74,10 @@ private slots:
             "Ligne 0123456789\\, code 4321\r\n"
             "STATUS:CONFIRMED\r\n"
             "ORGANIZER;CN=Alice Martin:mailto:alice@veldo.example\r\n"
-            "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Bob Durand:mailto:bob@veldo.example\r\n"
-            "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Chloé:mailto:chloe@client.example\r\n"
+            "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Bob "
+            "Durand:mailto:bob@veldo.example\r\n"
+            "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Chloé:mailto:chloe@client."
+            "example\r\n"
             "END:VEVENT\r\n"
             "END:VCALENDAR\r\n");
         const QString description = QStringLiteral("Sujet : %1\nOrganisateur : %2 (%3)\nLigne %4, code %5");
@@ -85,13 +88,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("plain") << "Réunion d'équipe" << "Réunion d'équipe";
-        QTest::newRow("semicolon and comma") << "a;b,c" << "a\\;b\\,c";
-        QTest::newRow("backslash before n") << "C:\\new" << "C:\\\\new";
-        QTest::newRow("line feed") << "one\ntwo" << "one\\ntwo";
-        QTest::newRow("carriage return and line feed") << "one\r\ntwo" << "one\\ntwo";
-        QTest::newRow("carriage return alone") << "one\rtwo" << "one\\ntwo";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "Réunion d'équipe"
+                               << "Réunion d'équipe";
+        QTest::newRow("semicolon and comma") << "a;b,c"
+                                             << "a\\;b\\,c";
+        QTest::newRow("backslash before n") << "C:\\new"
+                                            << "C:\\\\new";
+        QTest::newRow("line feed") << "one\ntwo"
+                                   << "one\\ntwo";
+        QTest::newRow("carriage return and line feed") << "one\r\ntwo"
+                                                       << "one\\ntwo";
+        QTest::newRow("carriage return alone") << "one\rtwo"
+                                               << "one\\ntwo";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void escapeText()
@@ -105,7 +115,8 @@ private slots:
     {
         QTest::addColumn<QDateTime>("dateTime");
         QTest::addColumn<QString>("text");
-        QTest::newRow("utc") << QDateTime(QDate(2018, 12, 28), QTime(14, 4, 39), Qt::UTC) << "20181228T140439Z";
+        QTest::newRow("utc") << QDateTime(QDate(2018, 12, 28), QTime(14, 4, 39), Qt::UTC)
+                             << "20181228T140439Z";
         QTest::newRow("offset crossing midnight")
             << QDateTime(QDate(2019, 1, 1), QTime(0, 30), Qt::OffsetFromUTC, 3600) << "20181231T233000Z";
         QTest::newRow("afternoon in 24-hour form")
@@ -126,13 +137,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("organizerLine");
-        QTest::newRow("plain") << "Alice Martin" << "ORGANIZER;CN=Alice Martin:mailto:a@veldo.example";
-        QTest::newRow("comma") << "Martin, Alice" << "ORGANIZER;CN=\"Martin, Alice\":mailto:a@veldo.example";
-        QTest::newRow("semicolon") << "A;ROLE=CHAIR" << "ORGANIZER;CN=\"A;ROLE=CHAIR\":mailto:a@veldo.example";
-        QTest::newRow("colon") << "Dr: Martin" << "ORGANIZER;CN=\"Dr: Martin\":mailto:a@veldo.example";
-        QTest::newRow("double quote") << "Al \"Boss\", CEO" << "ORGANIZER;CN=\"Al 'Boss', CEO\":mailto:a@veldo.example";
-        QTest::newRow("placeholder text") << "%2 %1" << "ORGANIZER;CN=%2 %1:mailto:a@veldo.example";
-        QTest::newRow("line break") << "Alice\nMartin" << "ORGANIZER;CN=Alice\\nMartin:mailto:a@veldo.example";
+        QTest::newRow("plain") << "Alice Martin"
+                               << "ORGANIZER;CN=Alice Martin:mailto:a@veldo.example";
+        QTest::newRow("comma") << "Martin, Alice"
+                               << "ORGANIZER;CN=\"Martin, Alice\":mailto:a@veldo.example";
+        QTest::newRow("semicolon") << "A;ROLE=CHAIR"
+                                   << "ORGANIZER;CN=\"A;ROLE=CHAIR\":mailto:a@veldo.example";
+        QTest::newRow("colon") << "Dr: Martin"
+                               << "ORGANIZER;CN=\"Dr: Martin\":mailto:a@veldo.example";
+        QTest::newRow("double quote") << "Al \"Boss\", CEO"
+                                      << "ORGANIZER;CN=\"Al 'Boss', CEO\":mailto:a@veldo.example";
+        QTest::newRow("placeholder text") << "%2 %1"
+                                          << "ORGANIZER;CN=%2 %1:mailto:a@veldo.example";
+        QTest::newRow("line break") << "Alice\nMartin"
+                                    << "ORGANIZER;CN=Alice\\nMartin:mailto:a@veldo.example";
         QTest::newRow("line break, quoted") << "Martin,\r\nAlice"
                                             << "ORGANIZER;CN=\"Martin, Alice\":mailto:a@veldo.example";
     }
@@ -143,12 +161,13 @@ private slots:
         QFETCH(QString, organizerLine);
         QVariantMap event = conference();
         event.insert(QStringLiteral("organizer"), person(name, QStringLiteral("a@veldo.example")));
-        event.insert(QStringLiteral("attendees"), QVariantList { person(name, QStringLiteral("a@veldo.example")) });
+        event.insert(
+            QStringLiteral("attendees"), QVariantList { person(name, QStringLiteral("a@veldo.example")) });
         const QString ics = buildICS(event, QString(), fixedNow);
         QCOMPARE(lineStartingWith(ics, QStringLiteral("ORGANIZER")), organizerLine);
         QString attendeeLine = organizerLine;
         attendeeLine.replace(QStringLiteral("ORGANIZER;"),
-                             QStringLiteral("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;"));
+            QStringLiteral("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;"));
         QCOMPARE(lineStartingWith(ics, QStringLiteral("ATTENDEE")), attendeeLine);
     }
 
@@ -156,7 +175,8 @@ private slots:
     // add a property or a line of its own.
     void typedTextCannotAddLines()
     {
-        const QString injected = QStringLiteral("x\r\nATTENDEE;CN=Eve:mailto:eve@evil.example\nEND:VEVENT\rX");
+        const QString injected
+            = QStringLiteral("x\r\nATTENDEE;CN=Eve:mailto:eve@evil.example\nEND:VEVENT\rX");
         QVariantMap event = conference();
         event.insert(QStringLiteral("title"), injected);
         event.insert(QStringLiteral("description"), injected);
@@ -168,7 +188,8 @@ private slots:
         const QStringList lines = linesOf(ics);
         QCOMPARE(lines.size(), 16);
         for (const QString &line : lines) {
-            QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), qPrintable(line));
+            QVERIFY2(
+                !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), qPrintable(line));
             QVERIFY2(!line.startsWith(QLatin1String("ATTENDEE;CN=Eve")), qPrintable(line));
         }
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^END:VEVENT$"))).size(), 1);
@@ -183,7 +204,7 @@ private slots:
         event.insert(QStringLiteral("organizer"), organizer);
         const QString ics = buildICS(event, QStringLiteral("[%1] [%2] [%5]"), fixedNow);
         QCOMPARE(lineStartingWith(ics, QStringLiteral("DESCRIPTION:")),
-                 QStringLiteral("DESCRIPTION:[%2 and %5] [%3] [4321]"));
+            QStringLiteral("DESCRIPTION:[%2 and %5] [%3] [4321]"));
     }
 
     void missingKeys_data()
@@ -196,8 +217,8 @@ private slots:
         QTest::newRow("empty attendee list") << "attendees" << QVariant(QVariantList()) << QStringList() << 0;
         QTest::newRow("no start date") << "startDate" << QVariant() << QStringList { "DTSTART:" } << 2;
         QTest::newRow("no title") << "title" << QVariant() << QStringList { "SUMMARY:" } << 2;
-        QTest::newRow("no organizer") << "organizer" << QVariant()
-                                      << QStringList { "ORGANIZER;CN=:mailto:" } << 2;
+        QTest::newRow("no organizer")
+            << "organizer" << QVariant() << QStringList { "ORGANIZER;CN=:mailto:" } << 2;
     }
 
     void missingKeys()
@@ -224,9 +245,11 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("descriptionStart");
-        QTest::newRow("English") << "en_US" << "DESCRIPTION:Conference description: Budget\\nOrganizer: Alice Martin";
-        QTest::newRow("French") << "fr_FR"
-                                << "DESCRIPTION:Description de la conférence : Budget\\nOrganisateur : Alice Martin";
+        QTest::newRow("English") << "en_US"
+                                 << "DESCRIPTION:Conference description: Budget\\nOrganizer: Alice Martin";
+        QTest::newRow("French")
+            << "fr_FR"
+            << "DESCRIPTION:Description de la conférence : Budget\\nOrganisateur : Alice Martin";
     }
 
     void bridgeUsesThemeDescriptionInCurrentLanguage()
@@ -246,21 +269,22 @@ private slots:
         const QString ics = tools.generateICS(conference());
         const qint64 after = QDateTime::currentMSecsSinceEpoch();
 
-        QVERIFY2(lineStartingWith(ics, QStringLiteral("DESCRIPTION:")).startsWith(descriptionStart), qPrintable(ics));
-        const QRegularExpressionMatch uid
-            = QRegularExpression(QStringLiteral("^UID:(\\d+)@vorbiq2$")).match(lineStartingWith(ics, QStringLiteral("UID:")));
+        QVERIFY2(lineStartingWith(ics, QStringLiteral("DESCRIPTION:")).startsWith(descriptionStart),
+            qPrintable(ics));
+        const QRegularExpressionMatch uid = QRegularExpression(QStringLiteral("^UID:(\\d+)@vorbiq2$"))
+                                                .match(lineStartingWith(ics, QStringLiteral("UID:")));
         QVERIFY(uid.hasMatch());
         const qint64 stamp = uid.captured(1).toLongLong();
         QVERIFY(stamp >= before && stamp <= after);
         QCOMPARE(lineStartingWith(ics, QStringLiteral("DTSTAMP:")),
-                 QStringLiteral("DTSTAMP:") + dateToIcsDatetime(QDateTime::fromMSecsSinceEpoch(stamp)));
+            QStringLiteral("DTSTAMP:") + dateToIcsDatetime(QDateTime::fromMSecsSinceEpoch(stamp)));
     }
 
     void bridgeWithoutThemeHasEmptyDescription()
     {
         NativeTools tools;
         QCOMPARE(lineStartingWith(tools.generateICS(conference()), QStringLiteral("DESCRIPTION")),
-                 QStringLiteral("DESCRIPTION:"));
+            QStringLiteral("DESCRIPTION:"));
     }
 };
 

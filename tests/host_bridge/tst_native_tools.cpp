@@ -4,7 +4,6 @@
 #include "systray_popup.h"
 #include "test_native_objects.h"
 
-#include <QtTest>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -15,10 +14,12 @@
 #include <QQmlExpression>
 #include <QScreen>
 #include <QWindow>
+#include <QtTest>
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 // Stands in for the desktop's URL handlers: records instead of launching.
 class OpenedUrls : public QObject
@@ -43,7 +44,10 @@ public:
     QString getLocalContacts() override { throw std::runtime_error("address book gone"); }
 };
 
-QString base64(const QByteArray &bytes) { return QString::fromLatin1(bytes.toBase64()); }
+QString base64(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
 
 QByteArray fileContents(const QString &path)
 {
@@ -87,16 +91,26 @@ private slots:
         QTest::addColumn<QString>("version1");
         QTest::addColumn<QString>("version2");
         QTest::addColumn<int>("sign");
-        QTest::newRow("numeric, not text order") << "2.1.4" << "2.1.10" << -1;
-        QTest::newRow("shorter is lower") << "2.1" << "2.1.0" << -1;
-        QTest::newRow("trailing zero counts") << "2.1.4.0" << "2.1.4" << 1;
-        QTest::newRow("major wins") << "3" << "2.9.9" << 1;
-        QTest::newRow("equal") << "2.1.4" << "2.1.4" << 0;
-        QTest::newRow("suffix ignored") << "2.1.4-beta" << "2.1.4" << 0;
-        QTest::newRow("trailing dot ignored") << "2.1." << "2.1" << 0;
-        QTest::newRow("no numbers on either side") << "beta" << "" << 0;
-        QTest::newRow("numbers beat none") << "0.1" << "v2" << 1;
-        QTest::newRow("minor over patch") << "2.2" << "2.1.99" << 1;
+        QTest::newRow("numeric, not text order") << "2.1.4"
+                                                 << "2.1.10" << -1;
+        QTest::newRow("shorter is lower") << "2.1"
+                                          << "2.1.0" << -1;
+        QTest::newRow("trailing zero counts") << "2.1.4.0"
+                                              << "2.1.4" << 1;
+        QTest::newRow("major wins") << "3"
+                                    << "2.9.9" << 1;
+        QTest::newRow("equal") << "2.1.4"
+                               << "2.1.4" << 0;
+        QTest::newRow("suffix ignored") << "2.1.4-beta"
+                                        << "2.1.4" << 0;
+        QTest::newRow("trailing dot ignored") << "2.1."
+                                              << "2.1" << 0;
+        QTest::newRow("no numbers on either side") << "beta"
+                                                   << "" << 0;
+        QTest::newRow("numbers beat none") << "0.1"
+                                           << "v2" << 1;
+        QTest::newRow("minor over patch") << "2.2"
+                                          << "2.1.99" << 1;
     }
 
     void compareVersions()
@@ -122,23 +136,27 @@ private slots:
                 qWarning() << expression.error();
             return value.toString();
         };
-        QCOMPARE(evaluate(QStringLiteral("[nativeTools.ACTION_GET_LOCAL_CONTACTS, nativeTools.ACTION_SEND_AUDIO_TO_SPEAKER,"
-                                         " nativeTools.ACTION_CALL_NUMBER, nativeTools.ACTION_SHARE_CALENDAR_EVENT,"
-                                         " nativeTools.ACTION_SHARE_FILE].join()")),
-                 QStringLiteral("1,2,3,4,5"));
+        QCOMPARE(evaluate(QStringLiteral(
+                     "[nativeTools.ACTION_GET_LOCAL_CONTACTS, nativeTools.ACTION_SEND_AUDIO_TO_SPEAKER,"
+                     " nativeTools.ACTION_CALL_NUMBER, nativeTools.ACTION_SHARE_CALENDAR_EVENT,"
+                     " nativeTools.ACTION_SHARE_FILE].join()")),
+            QStringLiteral("1,2,3,4,5"));
         QCOMPARE(evaluate(QStringLiteral("var m = nativeTools.getSafeAreaMargins();"
                                          " [m.left, m.top, m.right, m.bottom].join()")),
-                 QStringLiteral("0,0,0,0"));
-        QCOMPARE(evaluate(QStringLiteral("nativeTools.getOAuth2ClientId()")), QStringLiteral("7c1f04ab29e83"));
+            QStringLiteral("0,0,0,0"));
+        QCOMPARE(
+            evaluate(QStringLiteral("nativeTools.getOAuth2ClientId()")), QStringLiteral("7c1f04ab29e83"));
         QCOMPARE(evaluate(QStringLiteral("nativeTools.getOAuth2ClientSecret()")),
-                 QStringLiteral("b5e0d7a3c4f19e6820d1a7f4"));
-        QCOMPARE(evaluate(QStringLiteral("[nativeTools.isOAuthLoginEnabled(), nativeTools.isDebuggingEnabled(),"
-                                         " nativeTools.isLocalContactsEnabled(), nativeTools.isTabletDevice(),"
-                                         " nativeTools.handleSingleInstance()].join()")),
-                 QStringLiteral("true,false,false,false,true"));
+            QStringLiteral("b5e0d7a3c4f19e6820d1a7f4"));
+        QCOMPARE(
+            evaluate(QStringLiteral("[nativeTools.isOAuthLoginEnabled(), nativeTools.isDebuggingEnabled(),"
+                                    " nativeTools.isLocalContactsEnabled(), nativeTools.isTabletDevice(),"
+                                    " nativeTools.handleSingleInstance()].join()")),
+            QStringLiteral("true,false,false,false,true"));
         QCOMPARE(evaluate(QStringLiteral("nativeTools.qtVersion()")), QString::fromLatin1(qVersion()));
-        QCOMPARE(evaluate(QStringLiteral("'[' + nativeTools.getRefreshToken() + nativeTools.getFirebaseToken() + ']'")),
-                 QStringLiteral("[]"));
+        QCOMPARE(evaluate(QStringLiteral(
+                     "'[' + nativeTools.getRefreshToken() + nativeTools.getFirebaseToken() + ']'")),
+            QStringLiteral("[]"));
     }
 
     void permissionIsGrantedBeforeTheCallReturns()
@@ -146,7 +164,9 @@ private slots:
         NativeTools tools;
         QList<QPair<int, bool>> received;
         connect(&tools, &NativeTools::requestActionWithPermissionResultReceived, this,
-                [&received](int actionId, bool result) { received.append({ actionId, result }); });
+            [&received](int actionId, bool result) {
+                received.append({ actionId, result });
+            });
         for (int action = 1; action <= 5; ++action) {
             tools.requestActionWithPermission(action);
             QCOMPARE(received.size(), action);
@@ -158,9 +178,12 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("url");
-        QTest::newRow("short") << "0612" << "tel:0612";
-        QTest::newRow("international") << "+33612345678" << "tel:+33612345678";
-        QTest::newRow("service code") << "*31#0612" << "tel:*31%230612";
+        QTest::newRow("short") << "0612"
+                               << "tel:0612";
+        QTest::newRow("international") << "+33612345678"
+                                       << "tel:+33612345678";
+        QTest::newRow("service code") << "*31#0612"
+                                      << "tel:*31%230612";
     }
 
     void callNumberOpensTelUrl()
@@ -178,10 +201,14 @@ private slots:
     {
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("savedName");
-        QTest::newRow("plain name") << "message.wav" << "message.wav";
-        QTest::newRow("path outside the cache") << "../../escape.wav" << "escape.wav";
-        QTest::newRow("no name") << "" << "";
-        QTest::newRow("parent directory") << ".." << "";
+        QTest::newRow("plain name") << "message.wav"
+                                    << "message.wav";
+        QTest::newRow("path outside the cache") << "../../escape.wav"
+                                                << "escape.wav";
+        QTest::newRow("no name") << ""
+                                 << "";
+        QTest::newRow("parent directory") << ".."
+                                          << "";
     }
 
     void shareFileSavesToCacheAndOpens()
@@ -199,7 +226,8 @@ private slots:
         QCOMPARE(m_opened.urls.size(), 1);
         const QString path = m_opened.urls.first().toLocalFile();
         QCOMPARE(QFileInfo(path).fileName(), savedName);
-        QCOMPARE(QFileInfo(path).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+        QCOMPARE(
+            QFileInfo(path).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
         QCOMPARE(fileContents(path), QByteArray("RIFF voice"));
     }
 
@@ -248,7 +276,8 @@ private slots:
             asked << caption << name << filter;
             return path;
         });
-        QCOMPARE(tools.saveFile(base64("%PDF"), QStringLiteral("report.pdf"), QStringLiteral("PDF (*.pdf)")), saved);
+        QCOMPARE(tools.saveFile(base64("%PDF"), QStringLiteral("report.pdf"), QStringLiteral("PDF (*.pdf)")),
+            saved);
         QCOMPARE(asked, QStringList({ "Save File", "report.pdf", "PDF (*.pdf)" }));
         if (saved)
             QCOMPARE(fileContents(path), QByteArray("%PDF"));
@@ -283,7 +312,8 @@ private slots:
         for (int read = 0; read < 2; ++read) {
             tools.getLocalContactsAsync();
             QVERIFY(results.wait());
-            const QJsonArray book = QJsonDocument::fromJson(results.takeFirst().at(0).toString().toUtf8()).array();
+            const QJsonArray book
+                = QJsonDocument::fromJson(results.takeFirst().at(0).toString().toUtf8()).array();
             if (read == 0) {
                 expected = book.size();
                 QVERIFY(expected >= 100);
@@ -293,9 +323,10 @@ private slots:
             const QJsonObject first = book.first().toObject();
             QCOMPARE(first.value(QStringLiteral("first_name")).toString(), QStringLiteral("Test00"));
             QCOMPARE(first.value(QStringLiteral("name")).toString(), QStringLiteral("Local Contact"));
-            QCOMPARE(book.at(7).toObject().value(QStringLiteral("first_name")).toString(), QStringLiteral("Test07"));
+            QCOMPARE(book.at(7).toObject().value(QStringLiteral("first_name")).toString(),
+                QStringLiteral("Test07"));
             QCOMPARE(book.last().toObject().value(QStringLiteral("first_name")).toString(),
-                     QStringLiteral("Test%1").arg(book.size() - 1));
+                QStringLiteral("Test%1").arg(book.size() - 1));
         }
     }
 
@@ -378,7 +409,8 @@ private slots:
         photo.save(&buffer, "PNG");
 
         for (const QString &image : { base64(png), QString(), QStringLiteral("not an image") }) {
-            tools.displayNotification(QStringLiteral("call"), QStringLiteral("Alice"), QStringLiteral("0612"), image);
+            tools.displayNotification(
+                QStringLiteral("call"), QStringLiteral("Alice"), QStringLiteral("0612"), image);
             const QList<SystrayPopup *> shown = popups();
             QCOMPARE(shown.size(), 1);
             SystrayPopup *popup = shown.first();

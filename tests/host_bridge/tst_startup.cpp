@@ -1,11 +1,12 @@
 #include "startup.h"
 
-#include <QtTest>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QtTest>
 
-namespace {
+namespace
+{
 
 // One run of the real program in a profile and temporary folder of its own.
 class ProgramRun
@@ -19,6 +20,8 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+        // Without it Qt warns while the application object is being made.
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         for (auto it = environment.begin(); it != environment.end(); ++it)
             env.insert(it.key(), it.value());
         m_process.setProcessEnvironment(env);
@@ -97,11 +100,13 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("expected");
-        QTest::newRow("two-digit day") << "Dec 28 2018" << "14:04:39"
-                                       << QDateTime(QDate(2018, 12, 28), QTime(14, 4, 39));
-        QTest::newRow("day padded with a blank") << "Jan  2 2025" << "07:08:09"
-                                                 << QDateTime(QDate(2025, 1, 2), QTime(7, 8, 9));
-        QTest::newRow("not a stamp") << "2025-01-02" << "7h08" << QDateTime();
+        QTest::newRow("two-digit day") << "Dec 28 2018"
+                                       << "14:04:39" << QDateTime(QDate(2018, 12, 28), QTime(14, 4, 39));
+        QTest::newRow("day padded with a blank")
+            << "Jan  2 2025"
+            << "07:08:09" << QDateTime(QDate(2025, 1, 2), QTime(7, 8, 9));
+        QTest::newRow("not a stamp") << "2025-01-02"
+                                     << "7h08" << QDateTime();
     }
 
     void buildStamp()
@@ -127,37 +132,50 @@ private slots:
 
         const QJsonObject properties = report.value(QStringLiteral("contextProperties")).toObject();
         const QList<QPair<QString, QString>> expected {
-            { "themeManager", "ThemeManager" }, { "languageManager", "LanguageManager" },
-            { "fsHelper", "FSHelper" },         { "nativeTools", "NativeTools" },
-            { "debugLog", "DebugLog" },         { "qApp", "QApplication" },
-            { "httpTransport", "HttpTransport" }, { "endpoints", "veldo::Endpoints" },
+            { "themeManager", "ThemeManager" },
+            { "languageManager", "LanguageManager" },
+            { "fsHelper", "FSHelper" },
+            { "nativeTools", "NativeTools" },
+            { "debugLog", "DebugLog" },
+            { "qApp", "QApplication" },
+            { "httpTransport", "HttpTransport" },
+            { "endpoints", "veldo::Endpoints" },
         };
         for (const auto &property : expected)
             QCOMPARE(properties.value(property.first).toString(), property.second);
 
-        const QDateTime built
-            = QDateTime::fromString(properties.value(QStringLiteral("buildDateTime")).toString(), Qt::ISODateWithMs);
+        const QDateTime built = QDateTime::fromString(
+            properties.value(QStringLiteral("buildDateTime")).toString(), Qt::ISODateWithMs);
         QVERIFY(built.isValid());
         QVERIFY(built <= QFileInfo(QStringLiteral(VELDO_BINARY)).lastModified().addSecs(60));
 
         // Every line in the file has the program's pattern; the tray is asked for.
         QTRY_VERIFY(run.logLines().filter(QStringLiteral("System tray available")).size() == 1);
-        const QRegularExpression pattern(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\[(debug|info|warning|critical)\\] "));
+        const QRegularExpression pattern(
+            QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\[(debug|info|warning|critical)\\] "));
         for (const QString &line : run.logLines())
             QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
+
+        // A warning from before the switch took effect went out as usual, but
+        // not into the debug log.
+        const QString earlyWarning = QStringLiteral("XDG_RUNTIME_DIR not set");
+        QString standardError;
+        QTRY_VERIFY((standardError += QString::fromLocal8Bit(run.process().readAllStandardError()))
+                        .contains(earlyWarning));
+        QVERIFY(run.logLines().filter(earlyWarning).isEmpty());
     }
 
     void addressBookFileMakesTheDeviceBridge()
     {
         ProgramRun run({ QStringLiteral("--veldo-debug") },
-                       { { QStringLiteral("VELDO_ADDRESS_BOOK"), QStringLiteral("/nonexistent/book.vcf") } });
+            { { QStringLiteral("VELDO_ADDRESS_BOOK"), QStringLiteral("/nonexistent/book.vcf") } });
         QTRY_VERIFY_WITH_TIMEOUT(!run.startupReport().isEmpty(), 30000);
         QCOMPARE(run.startupReport()
                      .value(QStringLiteral("contextProperties"))
                      .toObject()
                      .value(QStringLiteral("nativeTools"))
                      .toString(),
-                 QStringLiteral("DarwinNativeTools"));
+            QStringLiteral("DarwinNativeTools"));
     }
 
     void systraySwitch_data()

@@ -1,10 +1,11 @@
 #include "systray_popup.h"
 
-#include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QtTest>
 
-namespace {
+namespace
+{
 
 // Three vertical (or horizontal) bands: red, green, blue.
 QPixmap bands(int width, int height)
@@ -26,8 +27,9 @@ QPixmap quadrants(int side)
     QImage image(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x)
-            image.setPixel(x, y, y < side / 2 ? (x < side / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
-                                              : (x < side / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
+            image.setPixel(x, y,
+                y < side / 2 ? (x < side / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                             : (x < side / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
     }
     return QPixmap::fromImage(image);
 }

@@ -1,13 +1,14 @@
 #include "native_tools.h"
 #include "systray_popup.h"
 
-#include <QtTest>
 #include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QScreen>
+#include <QtTest>
 
-namespace {
+namespace
+{
 
 const QRgb photoCentre = qRgb(0, 150, 90);
 
@@ -62,7 +63,7 @@ private slots:
         QElapsedTimer sinceShown;
         sinceShown.start();
         tools.displayNotification(QStringLiteral("call"), QStringLiteral("Alice Martin"),
-                                  QStringLiteral("Appel entrant sur la ligne 01 23 45 67 89"), widePhoto());
+            QStringLiteral("Appel entrant sur la ligne 01 23 45 67 89"), widePhoto());
         SystrayPopup *popup = shownPopup();
         QVERIFY(popup);
         QPointer<SystrayPopup> guard(popup);
@@ -84,7 +85,8 @@ private slots:
         qInfo("screenshot: %s", qPrintable(path));
 
         // The centred square of the photo, cut round on the white card.
-        const QRect area = popup->findChild<QLabel *>(QStringLiteral("image"))->geometry().translated(expected);
+        const QRect area
+            = popup->findChild<QLabel *>(QStringLiteral("image"))->geometry().translated(expected);
         QVERIFY2(near(shot.pixel(area.center()), photoCentre), "photo centre");
         QVERIFY2(near(shot.pixel(area.left() + 4, area.center().y()), photoCentre), "red edge cropped away");
         QVERIFY2(near(shot.pixel(area.topLeft() + QPoint(2, 2)), qRgb(255, 255, 255)), "round corner");
