@@ -50,7 +50,7 @@ CtiCase {
 
     function test_dialWithoutReply(data) {
         var session = connectedSession();
-        session.dialInterval = 800;
+        session.dialInterval = 1500;
         var first = track(session.dial("0140000000", ""));
         var second = data.dials === 2 ? track(session.dial("0140000001", "")) : null;
         var last = second || first;
