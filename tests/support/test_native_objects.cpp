@@ -10,6 +10,7 @@
 #include "theme_manager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
@@ -41,7 +42,7 @@ public:
     // The handlers go with the object (QDesktopServices forgets a destroyed receiver).
     explicit PlatformActions(QObject *parent) : QObject(parent)
     {
-        for (const char *scheme : { "tel", "file", "http", "https", "mailto" })
+        for (const char *scheme : { "tel", "sms", "file", "http", "https", "mailto" })
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
     }
 
@@ -120,6 +121,9 @@ void exposeNativeObjects(QQmlEngine *engine, QObject *owner)
     engine->rootContext()->setContextProperty(QStringLiteral("languageManager"), languageManager);
     engine->rootContext()->setContextProperty(QStringLiteral("fsHelper"), new FSHelper(owner));
     engine->rootContext()->setContextProperty(QStringLiteral("debugLog"), new DebugLog(owner));
+    // A fixed build stamp, so that texts showing it are known to the tests.
+    engine->rootContext()->setContextProperty(
+        QStringLiteral("buildDateTime"), QDateTime(QDate(2025, 1, 2), QTime(7, 8, 9)));
 
     // The platform bridge, whose desktop actions land in `platformActions`.
     auto *platformActions = new PlatformActions(owner);
