@@ -10,18 +10,31 @@ Item {
 
     property alias text: textLabel.text
     property alias duration: errorTimer.interval
-    property alias running: errorTimer.running
+    // Whether the hiding countdown runs. Every assignment of true starts it
+    // again, so a new timed message gets its whole duration even while the
+    // previous one's countdown is still running: a var property reports each
+    // assignment, where a bool (or the timer's own flag) ignores an equal one.
+    property var running: false
 
     objectName: "errorItem"
     height: 24
     visible: false
+    onRunningChanged: {
+        if (running)
+            errorTimer.restart();
+        else
+            errorTimer.stop();
+    }
 
     Timer {
         id: errorTimer
         objectName: "errorTimer"
         interval: 2000
         repeat: false
-        onTriggered: errorItem.visible = false
+        onTriggered: {
+            errorItem.running = false;
+            errorItem.visible = false;
+        }
     }
     Rectangle {
         id: background

@@ -19,8 +19,11 @@ function getHelpUrl(endpoints, theme) {
     return endpoints.webRoot + HELP_PATH + "?platform=" + queryTail(theme);
 }
 
-function getLostPasswordUrl(theme) {
-    return theme.helpUrl + "?funnel=1&source=orbiq2&platform=" + queryTail(theme);
+// The theme names the page; the site it lives on is the deployment's public
+// web root, like the help pages and the update feed.
+function getLostPasswordUrl(endpoints, theme) {
+    var path = String(theme.helpUrl).replace(/^[a-z][a-z0-9+.-]*:\/\/[^/]*/i, "");
+    return endpoints.webRoot + path + "?funnel=1&source=orbiq2&platform=" + queryTail(theme);
 }
 
 // The development feed sits, over plain HTTP, on the host of the development

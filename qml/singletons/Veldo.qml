@@ -111,7 +111,7 @@ QtObject {
         return Links.getHelpUrl(endpoints, theme);
     }
     function getLostPasswordUrl() {
-        return Links.getLostPasswordUrl(theme);
+        return Links.getLostPasswordUrl(endpoints, theme);
     }
     function getUpdateInfoUrl() {
         return Links.getUpdateInfoUrl(endpoints, manager.debugUrl);

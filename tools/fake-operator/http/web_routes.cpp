@@ -68,6 +68,16 @@ void registerWebRoutes(HttpServer &server, FakeServices &services)
             "<h2>Messagerie vocale</h2><p>Écoutez, enregistrez ou supprimez vos messages depuis l'onglet Messagerie.</p>")
             .arg(platform.isEmpty() ? QString() : QStringLiteral(" (") + platform.toHtmlEscaped() + QLatin1Char(')'))));
     });
+    server.Get("/mot-de-passe-oublie", [](const httplib::Request &, httplib::Response &res) {
+        http::sendHtml(res, page(QStringLiteral("Mot de passe oublié"), QStringLiteral(
+            "<p>Indiquez l'adresse e-mail de votre espace client : nous vous enverrons un lien pour choisir "
+            "un nouveau mot de passe.</p><form method=\"post\"><label>Adresse e-mail"
+            "<input name=\"email\" type=\"email\"></label><button type=\"submit\">Envoyer</button></form>")));
+    });
+    server.Post("/mot-de-passe-oublie", [](const httplib::Request &, httplib::Response &res) {
+        http::sendHtml(res, page(QStringLiteral("Mot de passe oublié"),
+            QStringLiteral("<p>Si cette adresse est connue, un e-mail vient de vous être envoyé.</p>")));
+    });
     server.Get("/fr/retours-beta-orbiq/", [](const httplib::Request &, httplib::Response &res) {
         http::sendHtml(res, page(QStringLiteral("Vos retours"), QStringLiteral(
             "<form method=\"post\"><label>Votre message<textarea name=\"message\" rows=\"6\"></textarea></label>"
