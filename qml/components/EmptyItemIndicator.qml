@@ -34,5 +34,8 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         Layout.fillWidth: true
+        // Never wider than the column: the unwrapped text's width would make
+        // the column lay itself out again each time the text wraps anew.
+        Layout.maximumWidth: emptyItemIndicator.width
     }
 }

@@ -21,6 +21,15 @@ RowLayout {
         minutesTumbler.refreshModel();
     }
 
+    // A tumbler given its first model while it is being set up shows the entry
+    // before the one it reports as current; going through a neighbour makes
+    // the view catch up.
+    function selectEntry(tumbler, index) {
+        if (!tumbler.completed && tumbler.count > 1)
+            tumbler.currentIndex = (index + 1) % tumbler.count;
+        tumbler.currentIndex = index;
+    }
+
     objectName: "time"
 
     onHoursChanged: hoursTumbler.showValue(hours)
@@ -41,6 +50,7 @@ RowLayout {
 
         // Set while a rebuild goes through its intermediate models and indexes.
         property bool rebuilding: false
+        property bool completed: false
 
         function refreshModel() {
             var entries = [];
@@ -53,8 +63,16 @@ RowLayout {
             rebuilding = true;
             model = undefined;
             model = entries;
-            currentIndex = selection;
+            time.selectEntry(this, selection);
             rebuilding = false;
+        }
+        // A wheel built while it has no height places its entries wrongly
+        // once it gets one: the first build waits for a height.
+        function buildOnceSized() {
+            if (completed || height <= 0)
+                return;
+            refreshModel();
+            completed = true;
         }
         function showValue(value) {
             if (!model)
@@ -69,11 +87,12 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        onHeightChanged: buildOnceSized()
         onCurrentIndexChanged: {
             if (!rebuilding && currentIndex !== -1 && model)
                 time.hours = model[currentIndex];
         }
-        Component.onCompleted: refreshModel()
+        Component.onCompleted: buildOnceSized()
     }
     StyledLabel {
         id: separator
@@ -88,6 +107,7 @@ RowLayout {
         id: minutesTumbler
 
         property bool rebuilding: false
+        property bool completed: false
 
         function refreshModel() {
             var entries = [];
@@ -112,8 +132,16 @@ RowLayout {
             rebuilding = true;
             model = undefined;
             model = entries;
-            currentIndex = selection;
+            time.selectEntry(this, selection);
             rebuilding = false;
+        }
+        // A wheel built while it has no height places its entries wrongly
+        // once it gets one: the first build waits for a height.
+        function buildOnceSized() {
+            if (completed || height <= 0)
+                return;
+            refreshModel();
+            completed = true;
         }
         function showValue(value) {
             if (!model)
@@ -130,11 +158,12 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        onHeightChanged: buildOnceSized()
         onCurrentIndexChanged: {
             if (!rebuilding && currentIndex !== -1 && model)
                 time.minutes = model[currentIndex];
         }
-        Component.onCompleted: refreshModel()
+        Component.onCompleted: buildOnceSized()
     }
 
     Component {

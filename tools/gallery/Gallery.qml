@@ -74,6 +74,7 @@ ApplicationWindow {
             // Controls
             ColumnLayout {
                 Layout.preferredWidth: 290
+                Layout.maximumWidth: 290
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 12
@@ -87,6 +88,8 @@ ApplicationWindow {
                             StyledButton { text: "Valider"; Material.background: Veldo.theme.buttonBackgroundColor; Material.foreground: Veldo.theme.buttonForegroundColor }
                             StyledButton { text: "Annuler"; flat: true }
                             StyledToolButton { icon.source: "qrc:/images/search.png" }
+                            StyledRoundedLabel { color: Veldo.theme.badgeBackgroundColor; label.text: "3"; label.color: Veldo.theme.badgeForegroundColor; label.font.pixelSize: 12 }
+                            StyledRoundedLabel { color: Veldo.theme.badgeBackgroundColor; label.text: "128"; label.color: Veldo.theme.badgeForegroundColor; label.font.pixelSize: 12 }
                         }
                         RowLayout {
                             spacing: 8
@@ -95,8 +98,6 @@ ApplicationWindow {
                             StyledImageButton { source: "qrc:/images/star.png"; color: Veldo.theme.toolbarAccentColor; backgroundColor: "transparent"; padding: 8; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
                             StyledRoundedImageButton { source: "qrc:/images/add.png"; color: "white"; backgroundColor: Veldo.theme.floatingActionButtonColor; imagePadding: 10; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
                             StyledRoundedImageButton { source: "qrc:/images/phone.png"; color: "white"; backgroundColor: Veldo.theme.positiveButtonBackgroundColor; imagePadding: 10; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
-                            StyledRoundedLabel { color: Veldo.theme.badgeBackgroundColor; label.text: "3"; label.color: Veldo.theme.badgeForegroundColor; label.font.pixelSize: 12 }
-                            StyledRoundedLabel { color: Veldo.theme.badgeBackgroundColor; label.text: "128"; label.color: Veldo.theme.badgeForegroundColor; label.font.pixelSize: 12 }
                         }
                     }
                 }
@@ -133,6 +134,7 @@ ApplicationWindow {
             // Lists and rows
             ColumnLayout {
                 Layout.preferredWidth: 290
+                Layout.maximumWidth: 290
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 12
@@ -185,8 +187,10 @@ ApplicationWindow {
                 GallerySection {
                     title: "Liste vide"
 
+                    // A fixed width: the cards settle their width over a few
+                    // layout passes, and the indicator would re-wrap in each.
                     Item {
-                        width: parent.width
+                        width: 266
                         height: 110
                         EmptyItemIndicator { text: "Aucun message vocal" }
                     }
@@ -196,6 +200,7 @@ ApplicationWindow {
             // Settings and pictures
             ColumnLayout {
                 Layout.preferredWidth: 290
+                Layout.maximumWidth: 290
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 12
@@ -251,6 +256,7 @@ ApplicationWindow {
             // Pickers and dialog
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 340
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 12

@@ -28,12 +28,15 @@ ColumnLayout {
         Layout.fillWidth: true
         Material.background: Veldo.theme.genericCardBackgroundColor
         Material.elevation: 1
-        contentHeight: holder.childrenRect.height
+        // Each section holds one item; its own height, not the bounds of
+        // whatever it draws, so that text wrapping inside does not re-lay out
+        // the columns.
+        contentHeight: holder.children.length > 0 ? holder.children[0].height : 0
 
         Item {
             id: holder
             width: card.availableWidth
-            height: childrenRect.height
+            height: card.contentHeight
         }
     }
 }

@@ -26,7 +26,8 @@ QtMessageHandler previousHandler = nullptr;
 
 void recordProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    // The platform's complaint about a missing runtime folder is no fault of the kit.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("QStandardPaths:")))
         problems << message;
     if (previousHandler)
         previousHandler(type, context, message);

@@ -17,6 +17,7 @@ KitTestRoot {
         VTime { width: 200; height: 200 }
     }
 
+
     KitTestCase {
         name: "VCalendar"
 
@@ -265,6 +266,14 @@ KitTestRoot {
             compare(time.minutes, 15);
         }
 
+        function test_entryLooks() {
+            var time = createTemporaryObject(timeComponent, mainWindow, { "hours": 7, "minutes": 0 });
+            var centre = wheel(time, "hoursTumbler").currentItem;
+            compare(centre.text, "07");
+            tryCompare(centre, "opacity", 1);
+            compare(centre.font.pixelSize, 20);
+        }
+
         function test_turningAWheelSetsTheProperty() {
             var time = createTemporaryObject(timeComponent, mainWindow, { "hours": 8, "minutes": 30, "minuteRange": 10 });
             var spy = createTemporaryObject(spyComponent, time, { "target": time, "signalName": "hoursChanged" });
@@ -278,14 +287,6 @@ KitTestRoot {
             mouseDrag(minutesWheel, minutesWheel.width / 2, minutesWheel.height / 2, 0, -minutesWheel.height / 5);
             tryVerify(function () { return time.minutes !== 30; });
             compare(time.minutes, minutesWheel.model[minutesWheel.currentIndex]);
-        }
-
-        function test_entryLooks() {
-            var time = createTemporaryObject(timeComponent, mainWindow, { "hours": 7, "minutes": 0 });
-            var centre = wheel(time, "hoursTumbler").currentItem;
-            compare(centre.text, "07");
-            tryCompare(centre, "opacity", 1);
-            compare(centre.font.pixelSize, 20);
         }
     }
 }
