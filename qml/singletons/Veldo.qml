@@ -18,6 +18,12 @@ import "../js/directory_sync.js" as DirectorySync
 import "../js/preferences.js" as Preferences
 import "../js/cti_lines.js" as CtiLines
 import "../js/fake_contacts.js" as FakeContacts
+import "../js/call_history.js" as CallHistory
+import "../js/voicemail_messages.js" as VoicemailMessages
+import "../js/line_metrics.js" as LineMetrics
+import "../js/user_actions.js" as UserActions
+import "../js/call_reports.js" as CallReports
+import "../js/number_blocking.js" as NumberBlocking
 
 // The application state shared by every page: the list models, the REST
 // client, the CTI manager, the in-memory cache and the user's actions. Each
@@ -173,6 +179,64 @@ QtObject {
     }
     function logout() {
         return Session.logout(veldo, removeNotificationTokens);
+    }
+
+    // Call history, voicemail messages and line metrics
+    function getCallDetails(callback, context) {
+        CallHistory.getCallDetails(veldo, nativeTools, callback, context);
+    }
+    function getServiceVoicemailMessagesPromise(csi, voicemail, messageType, getContents) {
+        return VoicemailMessages.getServiceVoicemailMessagesPromise(veldo, csi, voicemail, messageType, getContents);
+    }
+    function getVoicemails(callback, context, refreshMode) {
+        VoicemailMessages.getVoicemails(veldo, nativeTools, callback, context, refreshMode);
+    }
+    function getVoicemailUnreadMessages(callback, context, refreshMode) {
+        VoicemailMessages.getVoicemailUnreadMessages(veldo, callback, context);
+    }
+    function generateDeleteVoicemailMessagePromise(uid) {
+        return VoicemailMessages.generateDeleteVoicemailMessagePromise(veldo, uid);
+    }
+    function deleteVoicemailMessage(uid) {
+        VoicemailMessages.deleteVoicemailMessage(veldo, uid);
+    }
+    function updateNumUnreadVoicemailMessages(numMessages) {
+        VoicemailMessages.updateNumUnreadVoicemailMessages(veldo, numMessages);
+    }
+    function getServiceMetrics(csi, params, callback, context, refreshMode) {
+        LineMetrics.getServiceMetrics(veldo, nativeTools, csi, params, callback, context, refreshMode);
+    }
+
+    // The user's actions, call reports and number blocking
+    function sendAction(action, value) {
+        return UserActions.sendAction(veldo, nativeTools, action, value);
+    }
+    function callNumber(number, contactUid) {
+        UserActions.callNumber(veldo, number, contactUid);
+    }
+    function callNumber2(number, recordTo, maxAttempt) {
+        return UserActions.callNumber2(veldo, nativeTools, number, recordTo, maxAttempt);
+    }
+    function sendSms(number) {
+        UserActions.sendSms(veldo, number);
+    }
+    function sendSms2(number, smsContent) {
+        return UserActions.sendSms2(veldo, number, smsContent);
+    }
+    function sendAudioToSpeaker(val) {
+        UserActions.sendAudioToSpeaker(veldo, nativeTools, val);
+    }
+    function shareFile(data, mimeType, filename) {
+        UserActions.shareFile(veldo, nativeTools, data, mimeType, filename);
+    }
+    function sendCallReports(uids, category) {
+        return CallReports.sendCallReports(veldo, uids, category);
+    }
+    function blockNumber(serviceNumber, blacklistedNumber) {
+        return NumberBlocking.blockNumber(veldo, serviceNumber, blacklistedNumber);
+    }
+    function unblockNumber(serviceNumber, blacklistedNumber) {
+        return NumberBlocking.unblockNumber(veldo, serviceNumber, blacklistedNumber);
     }
 
     // Favourites, auto-answer and the CTI lines

@@ -1,0 +1,255 @@
+.pragma library
+.import "qrc:/js/promise.js" as Promise
+.import "qrc:/js/storage.js" as Storage
+.import "qrc:/js/refresh_mode.js" as RefreshMode
+
+// Voicemail messages of every line with a voicemail box, read one folder at
+// a time, kept in memory, in the local database and in the list model, with
+// the number of unread messages behind the voicemail badge.
+//
+// A message's number in its folder ("identifier") shifts whenever an earlier
+// message goes, and a message moves to the other folder once it is listened
+// to elsewhere, so a deletion looks the message up again, by its uid, in
+// both folders, and deletes it by the number it has now.
+
+var RESOURCE_TYPE = "voicemail";
+var UNREAD_COUNT = "voicemail_unread_messages";
+var BOX = "default";
+var UNREAD = "unread_messages";
+var READ = "read_messages";
+var CALLER_PATTERN = /<\+*(.*?)>$/;
+
+function callerOf(callerId) {
+    if (typeof callerId !== "string" || callerId === "")
+        return "";
+    var match = CALLER_PATTERN.exec(callerId);
+    return match ? match[1] : "";
+}
+
+// The uid leaves the folder out, so that a message keeps it when it moves
+// from the unread to the read folder.
+function buildVoicemailMessage(csi, voicemail, messageType, element) {
+    return {
+        "uid": csi + "." + voicemail + "." + element.timestamp + "." + element.duration,
+        "csi": csi,
+        "voicemail": voicemail,
+        "messageType": messageType,
+        "identifier": element.identifier,
+        "caller": callerOf(element.caller_id),
+        "callerId": element.caller_id,
+        "read": element.read,
+        "timestamp": parseInt(element.timestamp, 10),
+        "duration": parseInt(element.duration, 10),
+        "wavContents": element.wav_contents !== undefined ? element.wav_contents : null
+    };
+}
+
+function isUnread(message) {
+    return message.read === 0;
+}
+
+function hasVoicemail(service) {
+    return Array.isArray(service.subResources) && service.subResources.indexOf("voicemails") !== -1;
+}
+
+function voicemailLines(veldo) {
+    var csis = [];
+    for (var i = 0; i < veldo.services.count; i++) {
+        var service = veldo.services.at(i);
+        if (hasVoicemail(service))
+            csis.push(service.csi);
+    }
+    return csis;
+}
+
+function getServiceVoicemailMessagesPromise(veldo, csi, voicemail, messageType, getContents) {
+    var manager = veldo.manager;
+    var withContents = getContents === undefined ? true : getContents;
+    var query = withContents ? {} : manager.generateParams(undefined, {
+                                                                "excluded_properties": ["wav_contents"]
+                                                            });
+    return manager.getServiceVoicemailMessages(csi, voicemail, messageType, query).then(function (response) {
+        var messages = [];
+        if (response && response._embedded !== undefined && Array.isArray(response._embedded.VoicemailMessage)) {
+            response._embedded.VoicemailMessage.forEach(function (element) {
+                messages.push(buildVoicemailMessage(csi, voicemail, messageType, element));
+            });
+        }
+        return messages;
+    });
+}
+
+// Reads the given folders of every line with a voicemail box at once and
+// answers their messages, line by line in model order, folders in the given order.
+function readFolders(veldo, folders, getContents) {
+    var reads = [];
+    voicemailLines(veldo).forEach(function (csi) {
+        folders.forEach(function (folder) {
+            reads.push(getServiceVoicemailMessagesPromise(veldo, csi, BOX, folder, getContents));
+        });
+    });
+    return Promise.Promise.all(reads).then(function (lists) {
+        return [].concat.apply([], lists);
+    });
+}
+
+function updateNumUnreadVoicemailMessages(veldo, numMessages) {
+    Storage.setParam(UNREAD_COUNT, numMessages);
+    if (veldo.mainWindow)
+        veldo.mainWindow.updateVoicemailBadge(numMessages);
+}
+
+function heldVoicemails(veldo) {
+    var cache = veldo.cache;
+    if (cache.voicemails !== undefined) {
+        console.debug("Loading voicemails from memory...");
+    } else {
+        console.debug("Loading voicemails from Storage...");
+        cache.voicemails = Storage.getCacheResources(RESOURCE_TYPE);
+        veldo.voicemails.replace(cache.voicemails);
+    }
+    return {
+        "voicemails": cache.voicemails
+    };
+}
+
+function fetchVoicemails(veldo, previous) {
+    if (previous !== undefined && Array.isArray(previous.voicemails) && previous.voicemails.length > 0) {
+        console.debug("Ignoring voicemails from WS (found cache)");
+        return previous;
+    }
+    console.debug("Getting voicemails from WS");
+    return readFolders(veldo, [UNREAD, READ], true).then(function (messages) {
+        return {
+            "voicemails": messages
+        };
+    }, function (err) {
+        console.debug("Failed to getting voicemails from WS, keep the cache: " + err);
+        return {
+            "voicemails": veldo.cache.voicemails
+        };
+    });
+}
+
+function storeVoicemails(veldo, result) {
+    var list = result.voicemails;
+    console.debug("voicemails ok " + list.length);
+    if (list !== veldo.cache.voicemails) {
+        console.debug("Updating voicemails cache");
+        Storage.clearCacheResources(RESOURCE_TYPE);
+        Storage.updateCacheResources(RESOURCE_TYPE, list);
+        veldo.cache.voicemails = list;
+        updateNumUnreadVoicemailMessages(veldo, list.filter(isUnread).length);
+        console.debug("Refreshing voicemails model");
+        veldo.voicemails.replace(list);
+    } else if (list.length !== veldo.voicemails.count) {
+        console.debug("Refreshing voicemails model");
+        veldo.voicemails.replace(list);
+    }
+    return list;
+}
+
+function getVoicemails(veldo, nativeTools, callback, context, refreshMode) {
+    var proxy = veldo.promiseProxyManager.createOrUpdateProxy("getVoicemails", callback, context);
+    if (proxy.promise)
+        return;
+    var mode = RefreshMode.effectiveMode(refreshMode, nativeTools.isInternetAvailable());
+    proxy.promise = Promise.Promise.resolve();
+    var chain = proxy.promise;
+    if (mode === RefreshMode.CACHE || mode === RefreshMode.MIXED) {
+        chain = chain.then(function () {
+            return heldVoicemails(veldo);
+        });
+    }
+    if (mode === RefreshMode.WEBSERVICE || mode === RefreshMode.MIXED) {
+        chain = chain.then(function (previous) {
+            return fetchVoicemails(veldo, previous);
+        });
+    }
+    chain.then(function (result) {
+        if (!result || !Array.isArray(result.voicemails))
+            throw new Error("No voicemail held and none fetched");
+        proxy.end(null, storeVoicemails(veldo, result));
+    }).then(null, function (err) {
+        proxy.end(err);
+        console.debug("voicemails nok: " + err);
+    });
+}
+
+// Counts the unread messages from the unread folders alone, without the
+// recordings. When a folder cannot be read, the held list stands in, and
+// only its unread messages count.
+function getVoicemailUnreadMessages(veldo, callback, context) {
+    var proxy = veldo.promiseProxyManager.createOrUpdateProxy("getVoicemailUnreadMessages", callback, context);
+    if (proxy.promise)
+        return;
+    proxy.promise = readFolders(veldo, [UNREAD], false).then(null, function (err) {
+        console.debug("Failed to getting voicemails from WS, keep the cache: " + err);
+        var held = veldo.cache.voicemails;
+        if (!Array.isArray(held))
+            throw err;
+        return held.filter(isUnread);
+    });
+    proxy.promise.then(function (messages) {
+        updateNumUnreadVoicemailMessages(veldo, messages.length);
+        proxy.end(null, messages);
+    }).then(null, function (err) {
+        proxy.end(err);
+        console.debug("voicemails nok: " + err);
+    });
+}
+
+function otherFolder(messageType) {
+    return messageType === UNREAD ? READ : UNREAD;
+}
+
+function findByUid(messages, uid) {
+    for (var i = 0; i < messages.length; i++) {
+        if (messages[i].uid === uid)
+            return messages[i];
+    }
+    return null;
+}
+
+// Looks for the message in `folders` one after the other and deletes it from
+// the first that holds it, by its current number there.
+function deleteFromFolders(veldo, record, folders) {
+    if (folders.length === 0) {
+        console.debug("Nothing found, probably bad OR NOT");
+        return undefined;
+    }
+    var folder = folders[0];
+    console.debug("Get up-to-date voicemails for " + record.csi + " / " + record.voicemail + " / " + folder + ", uid="
+                  + record.uid);
+    return getServiceVoicemailMessagesPromise(veldo, record.csi, record.voicemail, folder).then(function (fresh) {
+        var found = findByUid(fresh, record.uid);
+        if (found === null)
+            return deleteFromFolders(veldo, record, folders.slice(1));
+        console.debug("Voicemessage found: " + found.identifier + ", uid=" + found.uid + ", deleting it");
+        return veldo.manager.deleteServiceVoicemailMessage(found.csi, found.voicemail, found.messageType,
+                                                           found.identifier);
+    });
+}
+
+function generateDeleteVoicemailMessagePromise(veldo, uid) {
+    var record = veldo.voicemails.get(uid);
+    if (record === undefined || record === null)
+        return Promise.Promise.reject(new Error("No voicemail message " + uid));
+    return Promise.Promise.resolve().then(function () {
+        return deleteFromFolders(veldo, record, [record.messageType, otherFolder(record.messageType)]);
+    });
+}
+
+function deleteVoicemailMessage(veldo, uid) {
+    Storage.deleteCacheResource(RESOURCE_TYPE, uid);
+    veldo.voicemails.remove(uid);
+    // The held list goes on being served from memory: it must not bring the
+    // message back.
+    var held = veldo.cache.voicemails;
+    if (Array.isArray(held)) {
+        for (var i = held.length - 1; i >= 0; i--) {
+            if (held[i].uid === uid)
+                held.splice(i, 1);
+        }
+    }
+}
