@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+#include "analytics_client.h"
 #include "test_native_objects.h"
 
 namespace {
@@ -32,7 +33,12 @@ class QmlSelfTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { veldo::test::useFreshProfile(); }
+    void initTestCase()
+    {
+        veldo::test::useFreshProfile();
+        // Registered by the program's start-up; the main window imports it.
+        qmlRegisterType<AnalyticsClient>("analytics", 0, 1, "Tracker");
+    }
 
     void compiles_data()
     {

@@ -1,0 +1,49 @@
+import QtQuick 2.15
+import "../singletons"
+import "../styled_components"
+
+// The headband above the tool bar while calls are in progress: the remote
+// party and the elapsed time of the one call, or the number of calls. A click
+// brings the call-control page.
+Rectangle {
+    id: callNotification
+
+    // The view of the calls in progress.
+    property var callsView: null
+    property alias callNotificationLabel: callNotificationLabel
+    property alias timer: callNotificationTimer
+
+    signal headbandClicked
+
+    objectName: "callNotification"
+    color: Veldo.theme.inProgressCallHeadbandBackgroundColor
+    height: isDesktopPlatform() ? Veldo.theme.callDesktopNotificationHeight : Veldo.theme.callMobileNotificationHeight
+    visible: callsView !== null && callsView.count > 0 && !!currentItem && currentItem.name !== "CallControl"
+
+    StyledLabel {
+        id: callNotificationLabel
+        objectName: "callNotificationLabel"
+        anchors.fill: parent
+        anchors.margins: isDesktopPlatform() ? 8 : 4
+        color: Veldo.theme.inProgressCallHeadbandTextColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    MouseArea {
+        id: headbandMouseArea
+        objectName: "headbandMouseArea"
+        anchors.fill: parent
+        onClicked: callNotification.headbandClicked()
+    }
+    // Refreshed when it starts and stops too, so the text is right the moment
+    // the headband shows.
+    Timer {
+        id: callNotificationTimer
+        objectName: "callNotificationTimer"
+        interval: 1000
+        repeat: true
+        running: callNotification.visible
+        onTriggered: updateCallNotification()
+        onRunningChanged: updateCallNotification()
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../singletons"
+
+// Covers the whole window, header included, while incoming calls ring that
+// nobody answered or dismissed; one card per call. It cannot be closed by
+// the user: it goes when the calls go.
+Popup {
+    id: incomingUnansweredCallPopup
+
+    // The view of the ringing, unanswered incoming calls.
+    property var callsView: null
+    property int headerHeight: 0
+    property alias listView: incomingUnansweredCallListView
+
+    objectName: "incomingUnansweredCallPopup"
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    x: 0
+    y: -headerHeight
+    padding: 0
+    topPadding: Veldo.theme.callNotificationMargin
+    visible: callsView !== null && callsView.count > 0 && !!currentItem && currentItem.name !== "Transfer"
+
+    background: Rectangle {
+        color: "#55000000"
+        width: incomingUnansweredCallPopup.width
+        height: incomingUnansweredCallPopup.height
+    }
+
+    ListView {
+        id: incomingUnansweredCallListView
+        objectName: "incomingUnansweredCallListView"
+        anchors.fill: parent
+        spacing: 8
+        model: incomingUnansweredCallPopup.callsView
+        delegate: IncomingCallCard {
+            width: incomingUnansweredCallListView.width
+            callref: model.callref
+            remoteName: model.remoteDisplayName ? model.remoteDisplayName : ""
+            remoteNumber: model.remoteNumber ? model.remoteNumber : ""
+            localNumber: model.localNumber ? model.localNumber : ""
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick 2.15
+import "../components"
+
+// Reached by the window and its navigation; its screen comes with its own work.
+PlaceholderPage {
+    id: page
+
+    property var dateStart: null
+    property var dateEnd: null
+
+    objectName: "metricsGraphPage"
+    name: "MetricsGraph"
+}

@@ -1,0 +1,12 @@
+import QtQuick 2.15
+import "../components"
+
+// Reached by the window and its navigation; its screen comes with its own work.
+PlaceholderPage {
+    id: page
+
+    property var timeRuleIdentifier: null
+
+    objectName: "serviceTimeRuleEditPage"
+    name: "ServiceTimeRuleEdit"
+}

@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import "../components"
+
+// Reached by the window and its navigation; its screen comes with its own work.
+PlaceholderPage {
+    id: page
+
+    property var platformInfo: ({})
+    property bool obsolete: false
+    property string sourceName: "VersionUpdatePage"
+
+    objectName: "versionUpdatePage"
+    name: "VersionUpdate"
+}
