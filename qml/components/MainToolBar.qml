@@ -69,7 +69,7 @@ ToolBar {
     }
 
     objectName: "mainToolbar"
-    height: Veldo.theme.toolbarHeight
+    implicitHeight: Veldo.theme.toolbarHeight
     Material.theme: Material.Dark
     Material.background: backgroundColor
     Material.foreground: Veldo.theme.toolbarForegroundColor
