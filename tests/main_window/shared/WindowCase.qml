@@ -16,6 +16,11 @@ TestCase {
     property Component windowComponent: Qt.createComponent("qrc:/main.qml")
 
     function init() {
+        resetAccount();
+    }
+
+    // A fresh account, an empty database, empty lists.
+    function resetAccount() {
         control("POST", "/reset");
         account = control("GET", "/account");
         Storage.clearCache();
