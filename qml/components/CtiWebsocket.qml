@@ -72,9 +72,15 @@ WebSocket {
             if (!websocket.activated)
                 return;
             websocket.logInfo("(Re)activating");
+            // The CTI manager destroys a session once its line is dropped,
+            // possibly while this chain still waits for the network; `websocket`
+            // then reads null and there is nobody left to tell or to retry.
             websocket.internalActivate().then(function () {
-                websocket.logInfo("(re)activation OK");
+                if (websocket)
+                    websocket.logInfo("(re)activation OK");
             }, function (err) {
+                if (!websocket)
+                    return;
                 websocket.logInfo("(re)activation NOK " + websocket.describeError(err));
                 if (websocket.activated)
                     websocket.scheduleRetry();

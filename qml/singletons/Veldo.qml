@@ -24,6 +24,13 @@ import "../js/line_metrics.js" as LineMetrics
 import "../js/user_actions.js" as UserActions
 import "../js/call_reports.js" as CallReports
 import "../js/number_blocking.js" as NumberBlocking
+import "../js/service_records.js" as ServiceRecords
+import "../js/services_fetch.js" as ServicesFetch
+import "../js/service_info.js" as ServiceInfo
+import "../js/time_rules.js" as TimeRules
+import "../js/live_calls.js" as LiveCalls
+import "../js/default_caller.js" as DefaultCaller
+import "../js/notification_settings.js" as NotificationSettings
 
 // The application state shared by every page: the list models, the REST
 // client, the CTI manager, the in-memory cache and the user's actions. Each
@@ -271,12 +278,74 @@ QtObject {
         return CtiLines.updateNeededWebsockets(services, ctiManager);
     }
 
-    // Notification settings and push tokens come with the lines' own module;
-    // until then no default is set, and on the desktop there is no push token
-    // to withdraw.
+    // Lines and their descriptions
+    function getAccountPromise(account) {
+        return ServiceRecords.getAccountPromise(manager, account);
+    }
+    function getServices(callback, context, refreshMode) {
+        ServicesFetch.getServices(veldo, nativeTools, callback, context, refreshMode);
+    }
+    function getService(serviceNumber) {
+        return ServicesFetch.getService(veldo, serviceNumber);
+    }
+    function getServiceInfo(service) {
+        return ServiceInfo.getServiceInfo(services, theme, service);
+    }
+    function getProfileInfo(profile) {
+        return ServiceInfo.getProfileInfo(profile);
+    }
+    function getServiceTimeRuleInfo(serviceUid, timeRuleIdentifier) {
+        return TimeRules.getServiceTimeRuleInfo(services, serviceUid, timeRuleIdentifier);
+    }
+
+    // Live calls
+    function buildCall(call) {
+        return LiveCalls.buildCall(manager, contacts, call);
+    }
+    function updateCall(call) {
+        LiveCalls.updateCall(veldo, nativeTools, call);
+    }
+    function updateCtiStatus(cli, o) {
+        LiveCalls.updateCtiStatus(calls, cli, o);
+    }
+    function ignoreCall(callref) {
+        LiveCalls.ignoreCall(calls, callref);
+    }
+
+    // Default caller and sender
+    function guessMainService() {
+        return DefaultCaller.guessMainService(veldo);
+    }
+    function getDefaultCaller() {
+        return DefaultCaller.getDefaultCaller(veldo);
+    }
+    function getDefaultSender() {
+        return DefaultCaller.getDefaultSender(veldo);
+    }
+    function changeDefaultCaller(caller) {
+        DefaultCaller.changeDefaultCaller(caller);
+    }
+    function changeDefaultSender(sender) {
+        DefaultCaller.changeDefaultSender(sender);
+    }
+
+    // Notification settings and push tokens
+    function isIncomingNotificationEnabled(uid) {
+        return NotificationSettings.isIncomingNotificationEnabled(uid);
+    }
+    function setIncomingNotificationEnabled(uid, val) {
+        NotificationSettings.setIncomingNotificationEnabled(uid, val);
+    }
+    function isVoicemailNotificationEnabled(uid) {
+        return NotificationSettings.isVoicemailNotificationEnabled(uid);
+    }
+    function setVoicemailNotificationEnabled(uid, val) {
+        NotificationSettings.setVoicemailNotificationEnabled(uid, val);
+    }
     function setDefaultNotificationSettingsIfNeeded() {
+        NotificationSettings.setDefaultNotificationSettingsIfNeeded(veldo, nativeTools);
     }
     function removeNotificationTokens() {
-        return Promise.Promise.resolve();
+        return NotificationSettings.removeNotificationTokens(veldo, nativeTools);
     }
 }

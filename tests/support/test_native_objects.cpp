@@ -2,18 +2,22 @@
 
 #include "endpoints.h"
 #include "http_transport.h"
+#include "darwin_native_tools.h"
 #include "debug_log.h"
 #include "fs_helper.h"
 #include "language_manager.h"
 #include "native_tools.h"
 #include "startup.h"
 #include "theme_manager.h"
+#include "vcard_contact_store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,14 +34,16 @@ QTemporaryDir &profileDir()
 }
 
 // What the platform bridge would have done on the desktop, captured: URLs it
-// opened (dialling "tel:", files, web pages) and the save dialogs it showed.
-// QML tests read it as `platformActions`.
+// opened (dialling "tel:", files, web pages), the save dialogs it showed and
+// the notification popups it raised. QML tests read it as `platformActions`.
 class PlatformActions : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY changed)
     Q_PROPERTY(QStringList saveDialogNames READ saveDialogNames NOTIFY changed)
     Q_PROPERTY(bool cancelSaveDialogs MEMBER m_cancelSaveDialogs NOTIFY changed)
+    // One {type, title, body, image} per popup, in order.
+    Q_PROPERTY(QVariantList notifications READ notifications NOTIFY changed)
 public:
     // The handlers go with the object (QDesktopServices forgets a destroyed receiver).
     explicit PlatformActions(QObject *parent) : QObject(parent)
@@ -48,6 +54,14 @@ public:
 
     QStringList openedUrls() const { return m_openedUrls; }
     QStringList saveDialogNames() const { return m_saveDialogNames; }
+    QVariantList notifications() const { return m_notifications; }
+
+    void recordNotification(const QString &type, const QString &title, const QString &body, const QString &image)
+    {
+        m_notifications << QVariantMap { { QStringLiteral("type"), type }, { QStringLiteral("title"), title },
+                                         { QStringLiteral("body"), body }, { QStringLiteral("image"), image } };
+        emit changed();
+    }
 
     // The save dialog's answer: the proposed name in the profile's "saved"
     // folder, or "" (cancelled) when cancelSaveDialogs is set.
@@ -65,6 +79,7 @@ public:
     {
         m_openedUrls.clear();
         m_saveDialogNames.clear();
+        m_notifications.clear();
         m_cancelSaveDialogs = false;
         emit changed();
     }
@@ -82,8 +97,41 @@ signals:
 private:
     QStringList m_openedUrls;
     QStringList m_saveDialogNames;
+    QVariantList m_notifications;
     bool m_cancelSaveDialogs = false;
 };
+
+// The platform's bridge with its notification popup recorded instead of
+// shown: a Qt Quick test runs without a widget application.
+template <typename Bridge>
+class RecordingBridge : public Bridge
+{
+public:
+    template <typename... Args>
+    explicit RecordingBridge(PlatformActions *actions, Args &&...args)
+        : Bridge(std::forward<Args>(args)...), m_actions(actions)
+    {
+    }
+
+    void displayNotification(QString notificationType, QString title, QString body, QString image) override
+    {
+        if (m_actions)
+            m_actions->recordNotification(notificationType, title, body, image);
+    }
+
+private:
+    QPointer<PlatformActions> m_actions;
+};
+
+// The same choice of bridge as the program's createPlatformBridge().
+std::unique_ptr<NativeTools> createRecordingBridge(PlatformActions *actions)
+{
+    const QString addressBook = veldo::Endpoints::addressBookFile();
+    if (addressBook.isEmpty())
+        return std::make_unique<RecordingBridge<NativeTools>>(actions);
+    return std::make_unique<RecordingBridge<DarwinNativeTools>>(actions,
+                                                               std::make_unique<VCardContactStore>(addressBook));
+}
 } // namespace
 
 void useFreshProfile()
@@ -129,7 +177,7 @@ void exposeNativeObjects(QQmlEngine *engine, QObject *owner)
     auto *platformActions = new PlatformActions(owner);
     // With VELDO_ADDRESS_BOOK set, the bridge reads that vCard file as the
     // device address book, as the program does.
-    std::unique_ptr<NativeTools> bridge = createPlatformBridge();
+    std::unique_ptr<NativeTools> bridge = createRecordingBridge(platformActions);
     bridge->setParent(owner);
     auto *nativeTools = bridge.release();
     QQmlContext *context = engine->rootContext();
