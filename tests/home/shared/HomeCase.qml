@@ -4,7 +4,8 @@ import "qrc:/singletons"
 
 // A test of the home page's pieces over lines built by hand: the window and
 // the REST client's writes are recorded stand-ins, Veldo.services starts empty.
-// A test file declares its own dashboard stand-in with the id `page`.
+// A test file declares its own dashboard stand-in with the id `page`. Texts
+// are compared as the French translation shows them.
 TestCase {
     id: homeCase
 

@@ -121,7 +121,7 @@ HomeCase {
         compare(manager.calls.length, 3);
         tryCompare(page, "reloads", 1);
         verify(!window.busy);
-        compare(window.errors, ["Changement d'indisponibilité impossible"]);
+        compare(window.errors, ["Changement de disponibilité impossible"]);
         compare(window.exceptions, [{ "description": "Acd allowed failed", "fatal": false }]);
         // The reload shows the server's answer: one line changed, two did not.
         Veldo.services.replace([queueLine("1", 0), queueLine("2", 1), queueLine("3", 0)]);

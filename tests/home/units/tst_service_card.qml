@@ -202,7 +202,7 @@ HomeCase {
         pick(combo, 3);
         tryCompare(combo, "currentIndex", 2);
         compare(combo.previousIndex, 2);
-        compare(window.errors, ["Changement de profil impossible"]);
+        compare(window.errors, ["Changement du profil de renvoi impossible"]);
         compare(window.exceptions, [{ "description": "Force Profile failed", "fatal": false }]);
         compare(page.reloads, 0);
         manager.reset();
@@ -245,7 +245,7 @@ HomeCase {
         manager.failing = ["*"];
         pick(combo, 2);
         tryCompare(combo, "currentIndex", 1);
-        compare(window.errors, ["Changement de numéro présenté impossible"]);
+        compare(window.errors, ["Changement du numéro présenté impossible"]);
         compare(window.exceptions, [{ "description": "Change Presentation Number failed", "fatal": false }]);
         compare(page.reloads, 0);
     }
