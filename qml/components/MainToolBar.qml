@@ -72,6 +72,8 @@ ToolBar {
     implicitHeight: Veldo.theme.toolbarHeight
     Material.theme: Material.Dark
     Material.background: backgroundColor
+    // The style paints a tool bar in its primary colour.
+    Material.primary: backgroundColor
     Material.foreground: Veldo.theme.toolbarForegroundColor
     Material.accent: Veldo.theme.toolbarAccentColor
 
