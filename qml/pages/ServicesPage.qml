@@ -75,6 +75,8 @@ Page {
     PullToRefreshFlickable {
         id: ptrFlickable
         objectName: "ptrFlickable"
+        // Its resting header sits above its top edge, over the tool bar.
+        clip: true
 
         onRefreshStarted: page.refreshServices()
 
