@@ -204,4 +204,33 @@ DashboardCase {
         verify(!mixed.visible);
         verify(acdCard.visible);
     }
+
+    // The search bar, the dial-pad button and a card's buttons open their
+    // pages; back on top, the dashboard shows its button again and reloads.
+    function test_navigation_data() {
+        return [
+            { tag: "search text", target: "searchLabel", page: "Search" },
+            { tag: "search icon", target: "searchIcon", page: "Search" },
+            { tag: "dial pad", target: "floatingActionButton", page: "Dialer" },
+            { tag: "line metrics", target: "metricsButton", page: "Metrics", line: true }
+        ];
+    }
+    function test_navigation(data) {
+        var button = window.floatingActionButton;
+        verify(button.visible);
+        var target = data.target === "floatingActionButton" ? button
+                   : data.line ? cardChild(cards()[0], data.target) : part(data.target);
+        var csi = cards()[0].modelData.csi;
+        mouseClick(target);
+        tryVerify(function () { return window.currentItem.name === data.page; }, 5000, data.page);
+        if (data.line)
+            compare(window.currentItem.serviceUid, csi);
+        verify(!button.visible);
+        clearRequests();
+        window.stackView.pop();
+        tryVerify(function () { return window.currentItem.name === "Home"; });
+        tryVerify(function () { return linesReloaded(); }, 15000, "reload on return");
+        verify(button.visible);
+        compare(button.imageSource, "qrc:/images/dialpad.png");
+    }
 }
