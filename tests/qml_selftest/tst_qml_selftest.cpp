@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "analytics_client.h"
+#include "startup.h"
 #include "test_native_objects.h"
 
 namespace {
@@ -95,5 +96,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(QmlSelfTest)
+int main(int argc, char *argv[])
+{
+    // Pages with a web view need the web engine set up before the application
+    // object, as the program's start-up does.
+    initializeWebView();
+    QApplication app(argc, argv);
+    QmlSelfTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qml_selftest.moc"
