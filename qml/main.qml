@@ -28,6 +28,7 @@ ApplicationWindow {
                                    "bottom": 0
                                })
     property string pageBackgroundColor: Veldo.theme.appBackgroundColor
+    property bool homePageDrawn: false
     property alias stackView: stackView
     property alias currentItem: stackView.currentItem
     property alias loader: loader
@@ -276,6 +277,14 @@ ApplicationWindow {
         floatingActionButton.updateAnchorAlignment();
     }
     onHeightChanged: updateSafeMargins()
+    // Once per process, for support and the start-up benchmark: when the
+    // user first saw the home page.
+    onFrameSwapped: {
+        if (homePageDrawn || !currentItem || currentItem.name !== "Home")
+            return;
+        homePageDrawn = true;
+        console.info("Home page drawn");
+    }
     Component.onCompleted: {
         console.debug("Win size: " + width + "x" + height);
         console.debug("Tablet? " + (nativeTools.isTabletDevice() ? "yes" : "no"));

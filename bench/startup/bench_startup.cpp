@@ -1,0 +1,287 @@
+// Start-up of the real program, side by side with a floor:
+//   - the program `veldo`, signed in (a stored refresh token) against a fake
+//     operator holding 10,000 contacts, on its second start (the directory is
+//     already in its local cache): from process start to the first frame of
+//     the home page, and the process's peak memory;
+//   - the floor: a minimal Material ApplicationWindow with a 50-row list, run
+//     by this same program: from process start to its first frame.
+// Each is started a few times; the medians, the ratio and the goals are printed.
+//
+//   bench_startup [--contacts N] [--runs N]
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+
+#include "test_native_objects.h"
+
+namespace {
+
+const double ratioGoal = 4.0;
+const double memoryGoalMb = 150;
+const char *const homeMarker = "Home page drawn";
+const char *const floorMarker = "Floor drawn";
+
+const char *const floorDocument = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+ApplicationWindow {
+    width: 360
+    height: 640
+    visible: true
+    header: ToolBar {
+        Label { text: "Floor"; anchors.centerIn: parent }
+    }
+    ListView {
+        anchors.fill: parent
+        model: 50
+        delegate: ItemDelegate {
+            width: ListView.view.width
+            text: "Row " + modelData
+        }
+    }
+}
+)";
+
+const char *const signInDocument = R"(
+import QtQml 2.12
+import "qrc:/singletons"
+import "qrc:/js/storage.js" as Storage
+
+QtObject {
+    property bool done: false
+    property string error: ""
+
+    function signIn(login, password) {
+        Veldo.manager.clientId = nativeTools.getOAuth2ClientId();
+        Veldo.manager.clientSecret = nativeTools.getOAuth2ClientSecret();
+        Veldo.manager.login(login, password, function (err, data) {
+            if (err)
+                error = "sign-in: " + err.message;
+            else
+                Storage.setParam("refresh_token", data.refresh_token);
+            done = true;
+        });
+    }
+}
+)";
+
+double peakMemoryMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(status.readAll());
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : -1;
+}
+
+struct Run {
+    double elapsedMs = -1;
+    double peakMb = -1;
+};
+
+// Starts a process and waits for a line holding `marker` on its error output.
+// The process is stopped `lingerMs` after the marker (or at the time-out).
+Run runUntil(const QString &program, const QStringList &arguments, const QByteArray &marker, int lingerMs = 0,
+             int timeoutMs = 120000)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForStarted(10000))
+        return run;
+    QByteArray seen;
+    while (timer.elapsed() < timeoutMs && process.state() == QProcess::Running) {
+        process.waitForReadyRead(20);
+        seen += process.readAllStandardError();
+        if (seen.contains(marker)) {
+            run.elapsedMs = timer.nsecsElapsed() / 1e6;
+            run.peakMb = peakMemoryMb(process.processId());
+            break;
+        }
+    }
+    if (lingerMs > 0) {
+        QElapsedTimer linger;
+        linger.start();
+        while (linger.elapsed() < lingerMs && process.state() == QProcess::Running)
+            process.waitForReadyRead(100);
+    }
+    if (run.elapsedMs < 0 && timeoutMs == 120000)
+        QTextStream(stderr) << "no \"" << marker << "\" from " << program << ":\n" << seen.right(2000) << '\n';
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    return run;
+}
+
+// The floor, in this process: prints the marker at its first frame.
+int runFloor(QGuiApplication &app)
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    engine.loadData(floorDocument);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        static bool drawn = false;
+        if (!drawn)
+            QTextStream(stderr) << floorMarker << Qt::endl;
+        drawn = true;
+    }, Qt::QueuedConnection);
+    return QGuiApplication::exec();
+}
+
+// Signs the demo user in into the database of the program's profile.
+bool storeRefreshToken(const QString &offlineStoragePath)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    veldo::test::exposeNativeObjects(&engine, &engine);
+    engine.setOfflineStoragePath(offlineStoragePath);
+    QQmlComponent component(&engine);
+    component.setData(signInDocument, QUrl(QStringLiteral("qrc:/bench_startup_sign_in.qml")));
+    std::unique_ptr<QObject> signer(component.create());
+    if (!signer)
+        return false;
+    QMetaObject::invokeMethod(signer.get(), "signIn", Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
+                              Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
+    QElapsedTimer guard;
+    guard.start();
+    while (!signer->property("done").toBool() && guard.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const QString error = signer->property("error").toString();
+    if (!error.isEmpty())
+        QTextStream(stderr) << error << '\n';
+    return signer->property("done").toBool() && error.isEmpty();
+}
+
+// The folder that holds the program's "Databases" once it has run.
+QString findOfflineStorage(const QString &profile)
+{
+    QDirIterator it(profile, { QStringLiteral("Databases") }, QDir::Dirs, QDirIterator::Subdirectories);
+    return it.hasNext() ? QFileInfo(it.next()).path() : QString();
+}
+
+bool startOperator(QProcess &fake, int contacts)
+{
+    fake.start(QStringLiteral(VELDO_FAKE_OPERATOR_PATH), { QStringLiteral("--contacts"), QString::number(contacts) });
+    if (!fake.waitForStarted(10000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray pending;
+    while (timer.elapsed() < 60000) {
+        fake.waitForReadyRead(1000);
+        pending += fake.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) != -1) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            const int equals = line.indexOf('=');
+            if (equals > 0)
+                qputenv(line.left(equals).constData(), line.mid(equals + 1));
+            if (line.startsWith("VELDO_DEMO_PASSWORD="))
+                return true;
+        }
+    }
+    return false;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({ QStringLiteral("contacts"), QStringLiteral("Directory size."), QStringLiteral("N"),
+                       QStringLiteral("10000") });
+    parser.addOption({ QStringLiteral("runs"), QStringLiteral("Starts of each."), QStringLiteral("N"),
+                       QStringLiteral("3") });
+    parser.addOption({ QStringLiteral("floor"), QStringLiteral("Internal: run the floor window.") });
+    parser.addHelpOption();
+    parser.process(app);
+    if (parser.isSet(QStringLiteral("floor")))
+        return runFloor(app);
+
+    // One profile for every start of the program: its database, its settings
+    // and its QML disk cache, as on a user's machine.
+    QTemporaryDir profile;
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+        qputenv(name, QFile::encodeName(profile.path() + QLatin1Char('/') + QLatin1String(name)));
+    qputenv("HOME", QFile::encodeName(profile.path()));
+
+    const int contacts = parser.value(QStringLiteral("contacts")).toInt();
+    const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
+    QProcess fake;
+    if (!startOperator(fake, contacts)) {
+        QTextStream(stderr) << "the fake operator did not start\n";
+        return 1;
+    }
+    const QString program = QStringLiteral(VELDO_PROGRAM_PATH);
+    const QStringList programArguments { QStringLiteral("--veldo-no-systray") };
+
+    // A first start signed out makes the program's database; the demo user
+    // is signed in there; a second start loads the account and fills the
+    // cache (the background synchronisation included).
+    runUntil(program, programArguments, homeMarker, 0, 4000);
+    const QString storage = findOfflineStorage(profile.path());
+    bool ok = !storage.isEmpty() && storeRefreshToken(storage);
+    ok = ok && runUntil(program, programArguments, homeMarker, 15000).elapsedMs > 0;
+
+    QVector<double> programMs, programMb, floorMs, floorMb;
+    for (int i = 0; ok && i < runs; ++i) {
+        const Run run = runUntil(program, programArguments, homeMarker);
+        const Run floor = runUntil(QCoreApplication::applicationFilePath(), { QStringLiteral("--floor") }, floorMarker);
+        ok = run.elapsedMs > 0 && floor.elapsedMs > 0;
+        programMs << run.elapsedMs;
+        programMb << run.peakMb;
+        floorMs << floor.elapsedMs;
+        floorMb << floor.peakMb;
+    }
+    fake.terminate();
+    fake.waitForFinished(5000);
+    if (!ok) {
+        QTextStream(stderr) << "a start failed\n";
+        return 1;
+    }
+    const double ratio = median(programMs) / median(floorMs);
+    QTextStream out(stdout);
+    out << "Start-up to the first frame, median of " << runs << " starts (" << contacts
+        << " contacts, second start, directory cached)\n";
+    out << "program (home page): " << QString::number(median(programMs), 'f', 0) << " ms, peak memory "
+        << QString::number(median(programMb), 'f', 1) << " MiB (goal " << memoryGoalMb << " MiB)\n";
+    out << "floor (Material window, 50 rows): " << QString::number(median(floorMs), 'f', 0) << " ms, peak memory "
+        << QString::number(median(floorMb), 'f', 1) << " MiB\n";
+    out << "ratio " << QString::number(ratio, 'f', 2) << " (goal at most " << ratioGoal << ")\n";
+    out << (ratio <= ratioGoal && median(programMb) < memoryGoalMb ? "all goals met\n" : "GOALS MISSED\n");
+    return 0;
+}
