@@ -26,6 +26,7 @@ private slots:
     void directoryDifferenceReads();
     void directoryWritesShowInTheNextDifference();
     void profileWritesChangeTheNextRead();
+    void presentedNumberNullRestoresTheLinesOwnNumber();
     void profileCreatedWithoutBodyGetsDefaults();
     void invalidProfileWriteIsRefusedAndChangesNothing();
     void timeRulePriorityMovesTheRule();
@@ -277,6 +278,18 @@ void TstFakeOperatorAccount::profileWritesChangeTheNextRead()
     QCOMPARE(changed.value(QStringLiteral("name")), target.value(QStringLiteral("name")));
     // A forced profile is the active one.
     QCOMPARE(m_client.api("GET", QStringLiteral("/services/") + csi, m_token).object().value(QStringLiteral("active_profile_identifier")).toString(), id);
+}
+
+void TstFakeOperatorAccount::presentedNumberNullRestoresTheLinesOwnNumber()
+{
+    const QJsonObject line = m_client.firstLineWith(m_token, QString(), QString());
+    const QString csi = line.value(QStringLiteral("csi")).toString();
+    const QString path = QStringLiteral("/services/") + csi;
+    QCOMPARE(m_client.api("POST", path, m_token, {{QStringLiteral("presented_number"), QStringLiteral("hidden")}}).status, 200);
+    QCOMPARE(m_client.api("GET", path, m_token).object().value(QStringLiteral("presented_number_raw")).toString(), QStringLiteral("hidden"));
+
+    QCOMPARE(m_client.api("POST", path, m_token, {{QStringLiteral("presented_number"), QJsonValue::Null}}).status, 200);
+    QCOMPARE(m_client.api("GET", path, m_token).object().value(QStringLiteral("presented_number_raw")).toString(), csi);
 }
 
 void TstFakeOperatorAccount::profileCreatedWithoutBodyGetsDefaults()

@@ -30,12 +30,16 @@ QString updateLineSettings(AccountData &data, LineData &line, const QJsonObject 
 {
     QJsonObject &account = line.account;
     if (body.contains(QStringLiteral("presented_number"))) {
-        const QString raw = body.value(QStringLiteral("presented_number")).toString();
-        QString formatted;
+        const QJsonValue requested = body.value(QStringLiteral("presented_number"));
+        // null asks the line to present its own number again.
+        const QString raw = requested.isNull() ? account.value(QStringLiteral("csi")).toString() : requested.toString();
+        QString formatted = requested.isNull() ? raw : QString();
         for (const QJsonValue &entry : account.value(QStringLiteral("presentable_numbers")).toArray()) {
             if (entry.toObject().value(QStringLiteral("raw")).toString() == raw)
                 formatted = entry.toObject().value(QStringLiteral("formatted")).toString();
         }
+        if (requested.isNull() && raw.isEmpty())
+            return QStringLiteral("This line has no number of its own");
         if (formatted.isEmpty())
             return QStringLiteral("The number %1 cannot be presented by this line").arg(raw);
         account.insert(QStringLiteral("presented_number_raw"), raw);
