@@ -76,6 +76,19 @@ Page {
 
         property bool submitting: false
 
+        // The column's height without the filler: measured from the items
+        // themselves, since the column's own height depends on the filler.
+        function formHeight() {
+            var total = 0;
+            var children = logoLayout.children;
+            for (var i = 0; i < children.length; ++i) {
+                if (children[i] === filler || !children[i].visible)
+                    continue;
+                total += children[i].height + logoLayout.spacing;
+            }
+            return total;
+        }
+
         function reportFailure(err, credentialsMessage) {
             submitting = false;
             console.warn(err.code + ": " + err.message);
@@ -160,8 +173,6 @@ Page {
             anchors.leftMargin: 32 + mainWindow.safeMargins.left
             anchors.rightMargin: 32 + mainWindow.safeMargins.right
             anchors.bottomMargin: 32 + mainWindow.safeMargins.bottom
-            // At least the window's height, so the links sit at its bottom.
-            height: Math.max(implicitHeight, flickable.height - anchors.topMargin - anchors.bottomMargin)
             spacing: 16
             visible: nativeTools.isOAuthLoginEnabled()
 
@@ -186,8 +197,13 @@ Page {
                 font.pixelSize: 28
                 text: qsTranslate("VeldoVariableContext", Veldo.theme.applicationName) + languageManager.emptyString
             }
+            // Takes the room the window has to spare, so the links sit at its
+            // bottom; none when the window is too short and the form scrolls.
             Item {
-                Layout.fillHeight: true
+                id: filler
+                objectName: "filler"
+                Layout.preferredHeight: Math.max(0, flickable.height - logoLayout.anchors.topMargin
+                                                 - logoLayout.anchors.bottomMargin - priv.formHeight())
             }
             StyledTextField {
                 id: emailTextField
