@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Layouts 1.15
 import analytics 0.1
 import com.veldo.jsonmodel 1.0
 import "singletons"
@@ -33,9 +32,9 @@ ApplicationWindow {
     property alias currentItem: stackView.currentItem
     property alias loader: loader
     property alias drawer: drawer
-    property alias toolbar: toolbar
-    property alias titleLabel: toolbar.titleLabel
-    property alias toolbarBackgroundColor: toolbar.backgroundColor
+    property alias toolbar: windowHeader.toolbar
+    property alias titleLabel: windowHeader.titleLabel
+    property alias toolbarBackgroundColor: windowHeader.toolbarBackgroundColor
     property alias navBar: navBar
     property alias floatingActionButton: floatingActionButton
     property alias callDialog: callDialog
@@ -44,8 +43,8 @@ ApplicationWindow {
     property alias errorDialog: errorDialog
     property alias busyDialog: busyDialog
     property alias minorErrorToolTip: minorErrorToolTip
-    property alias mainError: mainError
-    property alias callNotification: callNotification
+    property alias mainError: windowHeader.mainError
+    property alias callNotification: windowHeader.callNotification
     property alias incomingUnansweredCallPopup: incomingUnansweredCallPopup
     property alias inProgressCallDelegateModel: inProgressCallDelegateModel
     property alias incomingUnansweredCallDelegateModel: incomingUnansweredCallDelegateModel
@@ -204,10 +203,7 @@ ApplicationWindow {
     function setDebugRenderingEnabled(enabled) {
         if (!enabled || !debugRenderComponent)
             return;
-        getItemRecursiveChildren(stackView).concat(getItemRecursiveChildren(windowHeader)).forEach(function (item) {
-            if (StackPage.drawsContent(item))
-                debugRenderComponent.createObject(item);
-        });
+        StackPage.outlineDrawnItems([stackView, windowHeader], debugRenderComponent);
     }
     function processStackChange() {
         StackPage.processStackChange(mainWindow, {
@@ -226,36 +222,12 @@ ApplicationWindow {
     color: Veldo.theme.appBackgroundColor
     Material.background: Veldo.theme.appBackgroundColor
 
-    header: ColumnLayout {
+    header: WindowHeader {
         id: windowHeader
-        objectName: "windowHeader"
         width: mainWindow.width
-        spacing: 0
-
-        Rectangle {
-            id: topSafeMarginRectangle
-            objectName: "topSafeMarginRectangle"
-            color: toolbar.backgroundColor
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(0, mainWindow.safeMargins.top - toolbar.height)
-        }
-        CallHeadband {
-            id: callNotification
-            callsView: inProgressCallDelegateModel
-            Layout.fillWidth: true
-            onHeadbandClicked: showCallControl()
-        }
-        Error {
-            id: mainError
-            objectName: "mainError"
-            visible: false
-            Layout.fillWidth: true
-        }
-        MainToolBar {
-            id: toolbar
-            objectName: "toolbar"
-            Layout.fillWidth: true
-        }
+        callsView: inProgressCallDelegateModel
+        topSafeMargin: mainWindow.safeMargins.top
+        onHeadbandClicked: showCallControl()
     }
     footer: NavigationTabBar {
         id: navBar

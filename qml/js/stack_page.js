@@ -75,3 +75,14 @@ function drawsContent(item) {
         return true;
     return String(item).indexOf("Image") !== -1;
 }
+
+// Puts an instance of the debug component (an outline) on every visible item
+// below the given roots that draws something.
+function outlineDrawnItems(roots, debugComponent) {
+    roots.forEach(function (root) {
+        visibleDescendants(root).forEach(function (item) {
+            if (drawsContent(item))
+                debugComponent.createObject(item);
+        });
+    });
+}
