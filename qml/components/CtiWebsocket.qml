@@ -1,5 +1,6 @@
 import QtQml 2.15
 import QtWebSockets 1.1
+import "qrc:/js/cti_messages.js" as CtiMessages
 import "qrc:/js/promise.js" as Promise
 import "qrc:/js/storage.js" as Storage
 
@@ -58,7 +59,7 @@ WebSocket {
                 websocket.logInfo("Do not retry reconnection: ongoing timer");
                 return;
             }
-            if (Date.now() - lastReactivateTs > websocket.immediateReconnectAge) {
+            if (CtiMessages.reconnectsNow(Date.now(), lastReactivateTs, websocket.immediateReconnectAge)) {
                 websocket.logInfo("Last reconnection was a long time ago: reconnect now");
                 reactivate();
                 return;
@@ -81,7 +82,7 @@ WebSocket {
             }, function (err) {
                 if (!websocket)
                     return;
-                websocket.logInfo("(re)activation NOK " + websocket.describeError(err));
+                websocket.logInfo("(re)activation NOK " + CtiMessages.describeError(err));
                 if (websocket.activated)
                     websocket.scheduleRetry();
             });
@@ -157,21 +158,6 @@ WebSocket {
 
     function logWarn(text) {
         console.warn("[" + cli + "] " + text);
-    }
-
-    // Enough of a token to tell two apart in a log, not enough to use one.
-    function maskSecret(secret) {
-        if (secret === undefined || secret === null || secret === "")
-            return "<none>";
-        return String(secret).substring(0, 4) + "…";
-    }
-
-    function describeError(err) {
-        if (err === undefined || err === null)
-            return String(err);
-        if (err instanceof Error)
-            return err.message;
-        return JSON.stringify(err);
     }
 
     function isCurrent(chainGeneration) {
@@ -284,60 +270,26 @@ WebSocket {
 
     function gen_command(action, params) {
         actionId += 1;
-        var command = {
-            "action": action,
-            "id": actionId,
-            "protocol_version": protocolVersion
-        };
-        var opensSession = action === "create_session" || action === "restore_session";
-        if (params !== undefined && params !== null) {
-            for (var key in params) {
-                if (opensSession && key === "token")
-                    continue;
-                command[key] = params[key];
-            }
-        }
-        if (opensSession) {
-            command.token = csiToken;
+        var command = CtiMessages.buildCommand(action, actionId, protocolVersion, params, csiToken);
+        if (CtiMessages.opensSession(action))
             loginActionId = command.id;
-        }
         return command;
-    }
-
-    // The command as it may be logged: the CSI token shortened.
-    function loggableCommand(command) {
-        if (command.token === undefined)
-            return JSON.stringify(command);
-        var copy = JSON.parse(JSON.stringify(command));
-        copy.token = maskSecret(copy.token);
-        return JSON.stringify(copy);
     }
 
     function sendCommand(command, params) {
         return new Promise.Promise(function (resolve, reject) {
-            var text;
-            if (!active) {
-                text = "Cannot send command " + command + ": websocket closed";
-                logWarn(text);
-                reject({ "message": text });
-                return;
-            }
-            if (command === "create_session" && csiToken === "") {
-                logWarn("Missing csi token");
-                reject({ "message": "Missing csi token" });
-                return;
-            }
-            if (command === "create_session" && currentSessionId !== "") {
+            var refusal = CtiMessages.sendRefusal(command, active, csiToken, currentSessionId);
+            if (refusal !== null && refusal.done) {
                 resolve();
                 return;
             }
-            if (command !== "create_session" && currentSessionId === "") {
-                logWarn("No session");
-                reject({ "message": "No session" });
+            if (refusal !== null) {
+                logWarn(refusal.error);
+                reject({ "message": refusal.error });
                 return;
             }
             var built = gen_command(command, params);
-            text = JSON.stringify(built);
+            var text = JSON.stringify(built);
             addCallback(built.id, command, function (err, res) {
                 logInfo("Receiving " + (err ? "[ERR]" : "[RESP]") + " " + JSON.stringify(err ? err : res));
                 if (!err)
@@ -345,7 +297,7 @@ WebSocket {
                 else
                     reject({ "code": err.code, "message": err.message });
             });
-            logInfo("Sending " + loggableCommand(built));
+            logInfo("Sending " + CtiMessages.loggableCommand(built));
             sendTextMessage(text);
         });
     }
@@ -441,33 +393,14 @@ WebSocket {
         entry.callback(err === undefined ? null : err, res);
     }
 
-    // Command ids in ascending order, then "open", then "close".
-    function pendingKeys() {
-        var ids = [];
-        var named = [];
-        for (var key in callbacks) {
-            if (key === "open" || key === "close")
-                named.push(key);
-            else
-                ids.push(Number(key));
-        }
-        ids.sort(function (a, b) {
-            return a - b;
-        });
-        named.sort(function (a, b) {
-            return a === "open" ? -1 : (b === "open" ? 1 : 0);
-        });
-        return ids.map(String).concat(named);
-    }
-
     function notifyCommandCallbacks(err, res) {
-        var keys = pendingKeys();
+        var keys = CtiMessages.pendingKeys(callbacks);
         for (var i = 0; i < keys.length; i++)
             notifyCallback(keys[i], err, res);
     }
 
     function settlePendingDials() {
-        var keys = pendingKeys();
+        var keys = CtiMessages.pendingKeys(callbacks);
         for (var i = 0; i < keys.length; i++) {
             var entry = callbacks[keys[i]];
             if (entry && entry.name === "call")
@@ -519,7 +452,7 @@ WebSocket {
     // Takes every pending entry out of the table: the socket is switched off
     // before anyone hears of it, and its close may report again from inside.
     function takePending() {
-        var keys = pendingKeys();
+        var keys = CtiMessages.pendingKeys(callbacks);
         var entries = [];
         for (var i = 0; i < keys.length; i++)
             entries.push({ "key": keys[i], "entry": callbacks[keys[i]] });
@@ -581,9 +514,7 @@ WebSocket {
             return;
         logInfo("Received " + text);
 
-        // Only numbers name commands: "open" and "close" are not the server's to settle.
-        var isReply = message.notify === "response" && typeof message.id === "number";
-        if (isReply) {
+        if (CtiMessages.isReply(message)) {
             var entry = callbacks[message.id];
             if (entry && Object.prototype.hasOwnProperty.call(callbacks, message.id)) {
                 if (entry.name === "create_session" && message.result)
@@ -596,10 +527,7 @@ WebSocket {
                 }
             }
             if (message.error)
-                notifyCallback(message.id, {
-                                   "code": message.error.status_code,
-                                   "message": message.error.message
-                               });
+                notifyCallback(message.id, CtiMessages.replyError(message));
             else
                 notifyCallback(message.id, null, message.result);
         }

@@ -1,4 +1,5 @@
 .pragma library
+.import "qrc:/js/cti_messages.js" as CtiMessages
 .import "qrc:/js/promise.js" as Promise
 
 // The user's CTI sessions, one CtiWebsocket per line with CTI, and the one way
@@ -152,7 +153,7 @@ CtiManager.prototype.callNumber = function (caller, callee, recordTo) {
     return Promise.Promise.resolve().then(function () {
         return cti.createCsiTokenIfNeeded(generation);
     }).then(function () {
-        console.debug("Csi token " + cti.maskSecret(cti.csiToken));
+        console.debug("Csi token " + CtiMessages.maskSecret(cti.csiToken));
         return cti.openIfNeeded(generation);
     }).then(function () {
         console.debug("Creating session");
