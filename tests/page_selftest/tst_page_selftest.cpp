@@ -13,19 +13,9 @@
 #include "analytics_client.h"
 #include "fake_operator_env.h"
 #include "test_native_objects.h"
+#include "warning_collector.h"
 
 namespace {
-QStringList collectedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        collectedWarnings << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 struct PageKind
 {
     bool isStackPage = false;
@@ -48,6 +38,7 @@ private:
     void settle(int milliseconds);
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<veldo::test::WarningCollector> m_warnings;
     QObject *m_window = nullptr;
     QString m_serviceUid;
 };
@@ -128,13 +119,14 @@ void PageSelfTest::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(signer->property("done").toBool(), 15000);
     QCOMPARE(signer->property("error").toString(), QString());
 
-    previousHandler = qInstallMessageHandler(collectWarnings);
+    m_warnings = std::make_unique<veldo::test::WarningCollector>();
     m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(!m_engine->rootObjects().isEmpty());
     m_window = m_engine->rootObjects().first();
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("currentItem !== null && !busyDialog.visible")).toBool(), 30000);
     settle(1500);
-    QVERIFY2(collectedWarnings.isEmpty(), qPrintable(collectedWarnings.join(QLatin1Char('\n'))));
+    const QStringList startWarnings = m_warnings->warnings();
+    QVERIFY2(startWarnings.isEmpty(), qPrintable(startWarnings.join(QLatin1Char('\n'))));
     m_serviceUid = evaluate(QStringLiteral("Veldo.services.count > 0 ? Veldo.services.at(0).uid : \"\"")).toString();
     QVERIFY2(!m_serviceUid.isEmpty(), "the demo account has lines");
 }
@@ -155,7 +147,7 @@ void PageSelfTest::pages_data()
 void PageSelfTest::pages()
 {
     QFETCH(QString, url);
-    collectedWarnings.clear();
+    m_warnings->clear();
     const PageKind kind = kindOf(url);
     if (kind.isStackPage) {
         const QString properties = kind.takesServiceUid
@@ -170,7 +162,7 @@ void PageSelfTest::pages()
         QCOMPARE(evaluate(QStringLiteral("loader.status === Loader.Ready")).toBool(), true);
         settle(700);
     }
-    const QStringList warnings = collectedWarnings;
+    const QStringList warnings = m_warnings->warnings();
     // Back to the home page, whose own messages were checked when it first showed.
     if (kind.isStackPage)
         evaluate(QStringLiteral("stackView.pop(null)"));
@@ -182,7 +174,7 @@ void PageSelfTest::pages()
 
 void PageSelfTest::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
+    m_warnings.reset();
     m_engine.reset();
 }
 

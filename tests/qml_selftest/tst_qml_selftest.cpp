@@ -8,19 +8,9 @@
 #include "analytics_client.h"
 #include "startup.h"
 #include "test_native_objects.h"
+#include "warning_collector.h"
 
 namespace {
-QStringList collectedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        collectedWarnings << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 bool isSingleton(const QString &url)
 {
     QFile file(url.mid(3));
@@ -66,33 +56,35 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         veldo::test::exposeNativeObjects(&engine, &engine);
-        collectedWarnings.clear();
-        previousHandler = qInstallMessageHandler(collectWarnings);
         QQmlComponent component(&engine);
-        if (url.endsWith(QLatin1String(".js"))) {
-            // A script module is only compiled when something imports it.
-            const QByteArray importer = "import QtQml 2.12\nimport \"" + url.toUtf8()
-                + "\" as Module\nQtObject {}\n";
-            component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
-            QScopedPointer<QObject> instance(component.create());
-            QVERIFY2(instance, qPrintable(component.errorString()));
-        } else if (isSingleton(url)) {
-            // A singleton cannot be loaded as a document: it is created the
-            // first time a document of its folder's module uses it.
-            const QFileInfo file(url.mid(3));
-            const QByteArray importer = "import QtQml 2.12\nimport \"qrc" + file.path().toUtf8()
-                + "\"\nQtObject { property var instance: " + file.baseName().toUtf8() + " }\n";
-            component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
-            QScopedPointer<QObject> instance(component.create());
-            QVERIFY2(instance, qPrintable(component.errorString()));
-            QVERIFY2(instance->property("instance").value<QObject *>(), qPrintable(url));
-        } else {
-            component.loadUrl(QUrl(url), QQmlComponent::PreferSynchronous);
+        QStringList warnings;
+        {
+            veldo::test::WarningCollector collector;
+            if (url.endsWith(QLatin1String(".js"))) {
+                // A script module is only compiled when something imports it.
+                const QByteArray importer = "import QtQml 2.12\nimport \"" + url.toUtf8()
+                    + "\" as Module\nQtObject {}\n";
+                component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
+                QScopedPointer<QObject> instance(component.create());
+                QVERIFY2(instance, qPrintable(component.errorString()));
+            } else if (isSingleton(url)) {
+                // A singleton cannot be loaded as a document: it is created the
+                // first time a document of its folder's module uses it.
+                const QFileInfo file(url.mid(3));
+                const QByteArray importer = "import QtQml 2.12\nimport \"qrc" + file.path().toUtf8()
+                    + "\"\nQtObject { property var instance: " + file.baseName().toUtf8() + " }\n";
+                component.setData(importer, QUrl(QStringLiteral("qrc:/selftest_importer.qml")));
+                QScopedPointer<QObject> instance(component.create());
+                QVERIFY2(instance, qPrintable(component.errorString()));
+                QVERIFY2(instance->property("instance").value<QObject *>(), qPrintable(url));
+            } else {
+                component.loadUrl(QUrl(url), QQmlComponent::PreferSynchronous);
+            }
+            warnings = collector.warnings();
         }
-        qInstallMessageHandler(previousHandler);
         QVERIFY2(!component.isError(), qPrintable(component.errorString()));
         QVERIFY2(component.isReady(), qPrintable(url));
-        QVERIFY2(collectedWarnings.isEmpty(), qPrintable(collectedWarnings.join(QLatin1Char('\n'))));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
 
