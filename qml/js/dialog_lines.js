@@ -10,21 +10,17 @@ function localEntry(label) {
     };
 }
 
-// {entries, index}: index of the default, 0 (the local entry) when no line is it.
-function callerList(veldo, localLabel) {
+// {entries, index} for the given lines: index of the default line, 0 (the
+// local entry) when no line is it.
+function choiceList(services, defaultCsi, localLabel) {
     var entries = [localEntry(localLabel)];
     var index = 0;
-    var defaultCaller = veldo.getDefaultCaller();
-    var uids = veldo.getCentrexServiceUids();
-    for (var i = 0; i < uids.length; i++) {
-        var service = veldo.services.get(uids[i]);
-        if (!service)
-            continue;
+    for (var i = 0; i < services.length; i++) {
         entries.push({
-                         "label": service.formattedCsi,
-                         "value": service.csi
+                         "label": services[i].formattedCsi,
+                         "value": services[i].csi
                      });
-        if (service.csi === defaultCaller)
+        if (services[i].csi === defaultCsi)
             index = entries.length - 1;
     }
     return {
@@ -33,27 +29,29 @@ function callerList(veldo, localLabel) {
     };
 }
 
+function callerList(veldo, localLabel) {
+    var defaultCaller = veldo.getDefaultCaller();
+    var uids = veldo.getCentrexServiceUids();
+    var services = [];
+    for (var i = 0; i < uids.length; i++) {
+        var service = veldo.services.get(uids[i]);
+        if (service)
+            services.push(service);
+    }
+    return choiceList(services, defaultCaller, localLabel);
+}
+
 // servicesView: every line of the account, in the view's order; only lines
 // with forwarding profiles can send.
 function senderList(veldo, servicesView, localLabel) {
-    var entries = [localEntry(localLabel)];
-    var index = 0;
     var defaultSender = veldo.getDefaultSender();
+    var services = [];
     for (var i = 0; i < servicesView.count; i++) {
         var service = servicesView.at(i);
-        if (!service || !service.profiles)
-            continue;
-        entries.push({
-                         "label": service.formattedCsi,
-                         "value": service.csi
-                     });
-        if (service.csi === defaultSender)
-            index = entries.length - 1;
+        if (service && service.profiles)
+            services.push(service);
     }
-    return {
-        "entries": entries,
-        "index": index
-    };
+    return choiceList(services, defaultSender, localLabel);
 }
 
 // The user's other CTI lines to which a live call can move, never its own.

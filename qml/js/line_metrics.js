@@ -195,18 +195,11 @@ function getServiceMetrics(veldo, nativeTools, csi, params, callback, context, r
         return;
     var mode = RefreshMode.effectiveMode(refreshMode, nativeTools.isInternetAvailable());
     proxy.promise = Promise.Promise.resolve();
-    var chain = proxy.promise;
-    if (mode === RefreshMode.CACHE || mode === RefreshMode.MIXED) {
-        chain = chain.then(function () {
-            return heldMetrics(veldo, csi);
-        });
-    }
-    if (mode === RefreshMode.WEBSERVICE || mode === RefreshMode.MIXED) {
-        chain = chain.then(function (previous) {
-            return fetchMetrics(veldo, csi, wanted, previous);
-        });
-    }
-    chain.then(function (result) {
+    RefreshMode.fetchSteps(proxy.promise, mode, function () {
+        return heldMetrics(veldo, csi);
+    }, function (previous) {
+        return fetchMetrics(veldo, csi, wanted, previous);
+    }).then(function (result) {
         proxy.end(null, storeMetrics(veldo, csi, result));
     }).then(null, function (err) {
         proxy.end(err);

@@ -20,3 +20,21 @@ function effectiveMode(refreshMode, isInternetAvailable) {
         mode = CACHE;
     return mode;
 }
+
+// The steps of a list fetch after `start`, each only where the mode has it:
+// reading what is held, then fetching from the web service, which is handed
+// what was held (undefined in WEBSERVICE mode).
+function fetchSteps(start, mode, readHeld, fetchFresh) {
+    var chain = start;
+    if (mode === CACHE || mode === MIXED) {
+        chain = chain.then(function () {
+            return readHeld();
+        });
+    }
+    if (mode === WEBSERVICE || mode === MIXED) {
+        chain = chain.then(function (previous) {
+            return fetchFresh(previous);
+        });
+    }
+    return chain;
+}

@@ -155,18 +155,11 @@ function getVoicemails(veldo, nativeTools, callback, context, refreshMode) {
         return;
     var mode = RefreshMode.effectiveMode(refreshMode, nativeTools.isInternetAvailable());
     proxy.promise = Promise.Promise.resolve();
-    var chain = proxy.promise;
-    if (mode === RefreshMode.CACHE || mode === RefreshMode.MIXED) {
-        chain = chain.then(function () {
-            return heldVoicemails(veldo);
-        });
-    }
-    if (mode === RefreshMode.WEBSERVICE || mode === RefreshMode.MIXED) {
-        chain = chain.then(function (previous) {
-            return fetchVoicemails(veldo, previous);
-        });
-    }
-    chain.then(function (result) {
+    RefreshMode.fetchSteps(proxy.promise, mode, function () {
+        return heldVoicemails(veldo);
+    }, function (previous) {
+        return fetchVoicemails(veldo, previous);
+    }).then(function (result) {
         if (!result || !Array.isArray(result.voicemails))
             throw new Error("No voicemail held and none fetched");
         proxy.end(null, storeVoicemails(veldo, result));
