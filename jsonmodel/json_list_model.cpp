@@ -5,6 +5,10 @@
 #include <QDebug>
 #include <QJSEngine>
 #include <QJSValueIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QReadLocker>
 #include <QWriteLocker>
 
@@ -33,7 +37,7 @@ const char *typeName(const QJSValue &value)
 struct JsonListModel::AddPlan {
     QStringList newRoles;
     QVector<Entry> appended;                      // new keys, in order, each once
-    QVector<std::pair<int, QJSValue>> updates;    // rows whose item is replaced
+    QVector<std::pair<int, Entry>> updates;       // rows whose item is replaced
     int minUpdated = INT_MAX;
     int maxUpdated = -1;
 };
@@ -84,7 +88,6 @@ QVariant JsonListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const int row = index.row();
-    QJSValue item;
     QStringList parts{QString()}; // a role the model does not know names nothing
     {
         QReadLocker locker(&m_lock);
@@ -93,11 +96,11 @@ QVariant JsonListModel::data(const QModelIndex &index, int role) const
             qWarning("Out of bounds");
             return {};
         }
-        item = m_rows.at(row).item;
         const int roleIndex = role - FirstRole;
         if (roleIndex >= 0 && roleIndex < m_rolePaths.size())
             parts = m_rolePaths.at(roleIndex);
     }
+    const QJSValue item = itemAt(row);
     // Scripts run below (property getters, attached functions) must be free
     // to call back into the model, so the lock is released first.
     // A scalar item is the value of every role of the model, and its display
@@ -255,7 +258,7 @@ JsonListModel::AddPlan JsonListModel::planAdd(const QJSValue &value) const
         const auto stored = m_rowOfKey.constFind(key);
         if (stored != m_rowOfKey.constEnd()) {
             const int row = stored.value();
-            plan.updates.append({row, element});
+            plan.updates.append({row, Entry{key, element, QByteArray(), false}});
             plan.minUpdated = std::min(plan.minUpdated, row);
             plan.maxUpdated = std::max(plan.maxUpdated, row);
             return;
@@ -266,7 +269,7 @@ JsonListModel::AddPlan JsonListModel::planAdd(const QJSValue &value) const
             return;
         }
         appendedAt.insert(key, plan.appended.size());
-        plan.appended.append({key, element});
+        plan.appended.append(Entry{key, element, QByteArray(), false});
     };
 
     if (value.isArray()) {
@@ -295,11 +298,19 @@ void JsonListModel::applyRoles(const QStringList &names)
 void JsonListModel::add(const QJSValue &value)
 {
     AddPlan plan = planAdd(value);
+    applyPlan(plan);
+}
 
+void JsonListModel::applyPlan(AddPlan &plan)
+{
     const auto applyUpdates = [this, &plan] {
         QWriteLocker locker(&m_lock);
-        for (const auto &update : std::as_const(plan.updates))
-            m_rows[update.first].item = update.second;
+        for (const auto &update : std::as_const(plan.updates)) {
+            Entry &row = m_rows[update.first];
+            row.item = update.second.item;
+            row.stored = update.second.stored;
+            row.pending = update.second.pending;
+        }
     };
     const auto applyAppends = [this, &plan] {
         QWriteLocker locker(&m_lock);
@@ -357,7 +368,83 @@ void JsonListModel::replace(const QJSValue &array)
     }
 
     add(array);
+    removeRowsNotIn(keptKeys);
+}
 
+void JsonListModel::replaceWithJsonTexts(const QVector<QByteArray> &texts)
+{
+    const char *notObjects = "replace method works only with array of objects";
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine) {
+        qWarning("replaceWithJsonTexts needs a model that lives in a script engine");
+        return;
+    }
+
+    AddPlan plan;
+    QSet<QString> keptKeys;
+    QHash<QString, int> appendedAt;
+    keptKeys.reserve(texts.size());
+    plan.appended.reserve(texts.size());
+    bool rolesTaken = false;
+    {
+        QReadLocker locker(&m_lock);
+        for (const QByteArray &text : texts) {
+            // Wrapped in a list, so that a text of any JSON value parses.
+            Entry entry{QString(), QJSValue(), '[' + text + ']', true};
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(entry.stored, &error);
+            if (error.error != QJsonParseError::NoError || document.array().size() != 1) {
+                qWarning("Damaged JSON text left out: %s", qPrintable(error.errorString()));
+                continue;
+            }
+            const QJsonValue value = document.array().first();
+            if (!value.isObject() && !value.isArray()) {
+                qWarning("%s", notObjects);
+                return;
+            }
+            const QJsonValue id = value.toObject().value(m_idAttribute);
+            if (id.isUndefined() || id.isNull()) {
+                qWarning("Object does not have a %s property", qPrintable(m_idAttribute));
+                return;
+            }
+            // A text is its own key; any other id is keyed by its script text, as add() does.
+            entry.key = id.isString() ? id.toString() : engine->toScriptValue(id).toString();
+            keptKeys.insert(entry.key);
+            if (!rolesTaken || m_dynamicRoles) {
+                // The roles come from the first item, as in add().
+                rolesTaken = true;
+                entry.item = engine->toScriptValue(value);
+                entry.stored.clear();
+                entry.pending = false;
+                QStringList names;
+                collectRoles(entry.item, &names);
+                for (const QString &name : std::as_const(names)) {
+                    if (!m_roleSet.contains(name) && !plan.newRoles.contains(name))
+                        plan.newRoles.append(name);
+                }
+            }
+            const auto stored = m_rowOfKey.constFind(entry.key);
+            if (stored != m_rowOfKey.constEnd()) {
+                plan.updates.append({stored.value(), entry});
+                plan.minUpdated = std::min(plan.minUpdated, stored.value());
+                plan.maxUpdated = std::max(plan.maxUpdated, stored.value());
+                continue;
+            }
+            const auto pending = appendedAt.constFind(entry.key);
+            if (pending != appendedAt.constEnd()) {
+                plan.appended[pending.value()] = entry;
+                continue;
+            }
+            appendedAt.insert(entry.key, plan.appended.size());
+            plan.appended.append(entry);
+        }
+    }
+    applyPlan(plan);
+    removeRowsNotIn(keptKeys);
+}
+
+void JsonListModel::removeRowsNotIn(const QSet<QString> &keptKeys)
+{
     QStringList stale;
     {
         QReadLocker locker(&m_lock);
@@ -447,20 +534,46 @@ void JsonListModel::clear()
 
 QJSValue JsonListModel::at(int row) const
 {
-    QReadLocker locker(&m_lock);
-    if (row < 0 || row >= m_rows.size())
-        return QJSValue(QJSValue::UndefinedValue);
-    return m_rows.at(row).item;
+    return itemAt(row);
 }
 
 QJSValue JsonListModel::get(const QJSValue &key) const
 {
     const QString text = key.toString();
-    QReadLocker locker(&m_lock);
-    const auto found = m_rowOfKey.constFind(text);
-    if (found == m_rowOfKey.constEnd())
+    int row = -1;
+    {
+        QReadLocker locker(&m_lock);
+        row = m_rowOfKey.value(text, -1);
+    }
+    return itemAt(row);
+}
+
+QJSValue JsonListModel::itemAt(int row) const
+{
+    {
+        QReadLocker locker(&m_lock);
+        if (row < 0 || row >= m_rows.size())
+            return QJSValue(QJSValue::UndefinedValue);
+        if (!m_rows.at(row).pending)
+            return m_rows.at(row).item;
+    }
+    // Made under the write lock: the conversion never calls back into the model.
+    QWriteLocker locker(&m_lock);
+    if (row >= m_rows.size())
         return QJSValue(QJSValue::UndefinedValue);
-    return m_rows.at(found.value()).item;
+    Entry &entry = m_rows[row];
+    if (entry.pending) {
+        entry.item = qjsEngine(this)->toScriptValue(QJsonDocument::fromJson(entry.stored).array().first());
+        entry.stored.clear();
+        entry.pending = false;
+    }
+    return entry.item;
+}
+
+void JsonListModel::materialiseAll() const
+{
+    for (int row = 0; row < rowCount(); ++row)
+        itemAt(row);
 }
 
 QJSValue JsonListModel::asArray(bool copyItems) const
@@ -470,6 +583,7 @@ QJSValue JsonListModel::asArray(bool copyItems) const
         qWarning("asArray needs a model that lives in a script engine");
         return QJSValue(QJSValue::UndefinedValue);
     }
+    materialiseAll();
     QVector<Entry> rows;
     {
         QReadLocker locker(&m_lock);

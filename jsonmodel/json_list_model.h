@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QJSValue>
+#include <QByteArray>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QString>
@@ -62,6 +63,14 @@ public:
     Q_INVOKABLE QJSValue asArray(bool deepCopy) const;
     Q_INVOKABLE QJSValue asArray() const { return asArray(false); }
 
+    // replace() with the values of `texts`, each one JSON value in UTF-8 as
+    // read from storage. A row keeps its text and gets its script object when
+    // something first reads it (data(), get(), at(), asArray()), so a large
+    // list read at start-up costs little time and memory until it is used.
+    // Texts that are not JSON are left out with a warning. Needs a model that
+    // lives in a script engine.
+    void replaceWithJsonTexts(const QVector<QByteArray> &texts);
+
 public slots:
     void setIdAttribute(const QString &idAttribute);
     void setAttachedProperties(const QJSValue &attachedProperties);
@@ -75,13 +84,21 @@ signals:
     void countChanged(int count);
 
 private:
+    // A row. While `pending`, its item exists only as `stored`, the JSON
+    // text of a one-element list, and `item` is not set yet.
     struct Entry {
         QString key;
         QJSValue item;
+        QByteArray stored;
+        bool pending = false;
     };
     struct AddPlan;
 
     AddPlan planAdd(const QJSValue &value) const;
+    void applyPlan(AddPlan &plan);
+    QJSValue itemAt(int row) const;
+    void materialiseAll() const;
+    void removeRowsNotIn(const QSet<QString> &keptKeys);
     void applyRoles(const QStringList &names);
     void removeKeys(const QStringList &keys);
     void eraseRows(int first, int last);
@@ -89,7 +106,8 @@ private:
 
     mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
     // Guarded by m_lock: rows in order, and where each key stands.
-    QVector<Entry> m_rows;
+    // Mutable: a pending row gets its script item when first read.
+    mutable QVector<Entry> m_rows;
     QHash<QString, int> m_rowOfKey;
     QSet<QString> m_roleSet;
     QStringList m_roleList;

@@ -149,9 +149,9 @@ function getContacts(veldo, nativeTools, callback, context, refreshMode) {
             cookies[name] = 0;
     }
     if (veldo.contacts.count === 0 && (isSet(cookies.rootContacts) || isSet(cookies.personalContacts)))
-        veldo.contacts.replace(CacheReader.readCacheResources("contact"));
+        CacheReader.replaceFromCache(veldo.contacts, "contact");
     if (veldo.branches.count === 0 && (isSet(cookies.rootBranches) || isSet(cookies.personalBranches)))
-        veldo.branches.replace(CacheReader.readCacheResources("branch"));
+        CacheReader.replaceFromCache(veldo.branches, "branch");
 
     proxy.promise = Promise.Promise.resolve();
     proxy.promise.then(function () {

@@ -12,9 +12,10 @@
 var CREATE_PARAMS = "CREATE TABLE IF NOT EXISTS Params(name TEXT PRIMARY KEY, value TEXT, last_update DATETIME)";
 var CREATE_CACHE = "CREATE TABLE IF NOT EXISTS Cache(uid TEXT, resource_type TEXT, json TEXT, PRIMARY KEY(uid, resource_type))";
 var CURRENT_VERSION = "1.3";
+var DATABASE_NAME = "VeldoStorage";
 
 function openDatabase() {
-    return Sql.LocalStorage.openDatabaseSync("VeldoStorage", "", "Veldo Storage", 1000000);
+    return Sql.LocalStorage.openDatabaseSync(DATABASE_NAME, "", "Veldo Storage", 1000000);
 }
 
 // Runs `work(tx)` through `start`, the engine's transaction() or

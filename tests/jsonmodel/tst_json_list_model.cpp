@@ -240,6 +240,62 @@ private slots:
         QCOMPARE(keysInOrder(*model), (QStringList{"1", "2"}));
     }
 
+    // Stored texts behave as replace() with the parsed objects: same rows,
+    // keys, roles and notifications, and each row's object, made when first
+    // read, is the same object on every later read.
+    void replaceWithJsonTextsActsAsReplace()
+    {
+        auto model = newModel(QStringLiteral("uid"));
+        model->add(fx.js("[{uid: 1, v: 'a'}, {uid: 2, v: 'b'}, {uid: 3, v: 'c'}, {uid: 4, v: 'd'}]"));
+        NotificationLog log(model.get());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Damaged JSON text left out")));
+        model->replaceWithJsonTexts({R"({"uid": 2, "v": "B", "n": {"x": [1, 2]}})", "{not json",
+                                     R"({"uid": "5", "v": "e"})", R"({"uid": 5, "v": "E"})"});
+        QCOMPARE(log.entries, (QStringList{"reset", "removed 2-3", "removed 0-0"}));
+        QCOMPARE(roleList(*model), (QStringList{"uid", "v", "n", "n.x"}));
+        // A numeric and a text id of the same script text are one key; the later one wins.
+        QCOMPARE(keysInOrder(*model, QStringLiteral("v")), (QStringList{"B", "E"}));
+        QCOMPARE(roleValue(*model, 1, QStringLiteral("v")).toString(), QStringLiteral("E"));
+        QCOMPARE(model->get(fx.js("2")).property("n").property("x").property(1).toInt(), 2);
+        const QJSValue first = model->get(fx.js("'5'"));
+        QVERIFY(first.strictlyEquals(model->at(1)));
+        QVERIFY(first.strictlyEquals(model->asArray().property(1)));
+        QVERIFY(model->get(fx.js("3")).isUndefined());
+    }
+
+    void replaceWithJsonTextsRejectsBadInputWholesale_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a number among objects") << QByteArray("7")
+                                                << "replace method works only with array of objects";
+        QTest::newRow("object without id") << QByteArray(R"({"name": "x"})") << "Object does not have a id property";
+        QTest::newRow("null id") << QByteArray(R"({"id": null})") << "Object does not have a id property";
+    }
+    void replaceWithJsonTextsRejectsBadInputWholesale()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, warning);
+        auto model = newModel();
+        model->add(fx.js("[{id: 1, v: 'a'}, {id: 2, v: 'b'}]"));
+        NotificationLog log(model.get());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        model->replaceWithJsonTexts({R"({"id": 3})", text});
+        QCOMPARE(log.entries, QStringList{});
+        QCOMPARE(keysInOrder(*model), (QStringList{"1", "2"}));
+    }
+
+    // A row made from a text and then updated by add() holds the new object.
+    void addReplacesRowsStillHeldAsText()
+    {
+        auto model = newModel();
+        model->replaceWithJsonTexts({R"({"id": 1, "v": "a"})", R"({"id": 2, "v": "b"})"});
+        const QJSValue fresh = fx.js("{id: 2, v: 'B'}");
+        model->add(fresh);
+        QVERIFY(model->get(fx.js("2")).strictlyEquals(fresh));
+        QCOMPARE(roleValue(*model, 0, QStringLiteral("v")).toString(), QStringLiteral("a"));
+    }
+
     void removeFindsTheRowByKey_data()
     {
         QTest::addColumn<QString>("what");
