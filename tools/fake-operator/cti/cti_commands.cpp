@@ -148,22 +148,17 @@ CtiServer::Outcome CtiServer::answerCall(const Command &command)
 
 CtiServer::Outcome CtiServer::pauseCall(const Command &command)
 {
-    Outcome outcome;
-    const CtiCall *call = commandCall(command, &outcome);
-    if (!call)
-        return outcome;
-    if (call->isParked())
-        return Outcome::error(409, QStringLiteral("Call is already parked"));
-    if (call->state != CtiCall::State::Connected)
-        return Outcome::error(409, QStringLiteral("Call is not connected"));
-    const QString callref = call->callref;
-    const QString kept = command.session.remoteParty(*call);
-    const QString slot = command.session.line;
-    outcome.effect = [this, callref, kept, slot] { m_simulator->park(callref, kept, slot); };
-    return outcome;
+    return setAside(command, false);
 }
 
 CtiServer::Outcome CtiServer::parkCall(const Command &command)
+{
+    return setAside(command, true);
+}
+
+// A pause keeps the other party waiting on the line's own slot; a park may
+// name the side that waits and the slot.
+CtiServer::Outcome CtiServer::setAside(const Command &command, bool parking)
 {
     Outcome outcome;
     const CtiCall *call = commandCall(command, &outcome);
@@ -173,10 +168,14 @@ CtiServer::Outcome CtiServer::parkCall(const Command &command)
         return Outcome::error(409, QStringLiteral("Call is already parked"));
     if (call->state != CtiCall::State::Connected)
         return Outcome::error(409, QStringLiteral("Call is not connected"));
-    const QString kept = keptParty(command, *call, &outcome);
-    if (kept.isEmpty())
-        return outcome;
-    QString slot = command.text(QStringLiteral("slot"));
+    QString kept = command.session.remoteParty(*call);
+    QString slot;
+    if (parking) {
+        kept = keptParty(command, *call, &outcome);
+        if (kept.isEmpty())
+            return outcome;
+        slot = command.text(QStringLiteral("slot"));
+    }
     if (slot.isEmpty())
         slot = command.session.line;
     const QString callref = call->callref;

@@ -117,6 +117,7 @@ private:
     // Looks up the call named by `call_ref` among those the session sees.
     const CtiCall *commandCall(const Command &command, Outcome *failure) const;
     Outcome transfer(const Command &command, bool supervised);
+    Outcome setAside(const Command &command, bool parking);
     // The party a transfer or park keeps in the call: the one named by `side`,
     // else the far end.
     QString keptParty(const Command &command, const CtiCall &call, Outcome *failure) const;
