@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "fake_operator_launcher.h"
 #include "test_native_objects.h"
 
 namespace {
@@ -142,32 +143,6 @@ bool runChild(const QString &phase, const QString &storage, Figures *figures)
     return true;
 }
 
-// Starts the fake operator and puts its environment lines into ours.
-bool startOperator(QProcess &fake, int contacts)
-{
-    fake.start(QStringLiteral(VELDO_FAKE_OPERATOR_PATH), { QStringLiteral("--contacts"), QString::number(contacts) });
-    if (!fake.waitForStarted(10000))
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray pending;
-    while (timer.elapsed() < 60000) {
-        fake.waitForReadyRead(1000);
-        pending += fake.readAllStandardOutput();
-        int end;
-        while ((end = pending.indexOf('\n')) != -1) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            const int equals = line.indexOf('=');
-            if (equals > 0)
-                qputenv(line.left(equals).constData(), line.mid(equals + 1));
-            if (line.startsWith("VELDO_DEMO_PASSWORD="))
-                return true;
-        }
-    }
-    return false;
-}
-
 void report(QTextStream &out, const char *name, const Figures &f, double goalMs)
 {
     out << name << ": " << f.elapsedMs << " ms for " << f.contacts << " contacts (goal " << goalMs
@@ -203,7 +178,7 @@ int main(int argc, char *argv[])
 
     const int contacts = parser.value(QStringLiteral("contacts")).toInt();
     QProcess fake;
-    if (!startOperator(fake, contacts)) {
+    if (!veldo::bench::startFakeOperator(fake, contacts)) {
         QTextStream(stderr) << "the fake operator did not start\n";
         return 1;
     }

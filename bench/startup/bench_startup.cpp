@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "fake_operator_launcher.h"
 #include "test_native_objects.h"
 
 namespace {
@@ -181,31 +182,6 @@ QString findOfflineStorage(const QString &profile)
     return it.hasNext() ? QFileInfo(it.next()).path() : QString();
 }
 
-bool startOperator(QProcess &fake, int contacts)
-{
-    fake.start(QStringLiteral(VELDO_FAKE_OPERATOR_PATH), { QStringLiteral("--contacts"), QString::number(contacts) });
-    if (!fake.waitForStarted(10000))
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray pending;
-    while (timer.elapsed() < 60000) {
-        fake.waitForReadyRead(1000);
-        pending += fake.readAllStandardOutput();
-        int end;
-        while ((end = pending.indexOf('\n')) != -1) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            const int equals = line.indexOf('=');
-            if (equals > 0)
-                qputenv(line.left(equals).constData(), line.mid(equals + 1));
-            if (line.startsWith("VELDO_DEMO_PASSWORD="))
-                return true;
-        }
-    }
-    return false;
-}
-
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -242,7 +218,7 @@ int main(int argc, char *argv[])
     const int contacts = parser.value(QStringLiteral("contacts")).toInt();
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     QProcess fake;
-    if (!startOperator(fake, contacts)) {
+    if (!veldo::bench::startFakeOperator(fake, contacts)) {
         QTextStream(stderr) << "the fake operator did not start\n";
         return 1;
     }
