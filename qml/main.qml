@@ -295,7 +295,11 @@ ApplicationWindow {
     Loader {
         id: loader
         objectName: "loader"
+        // The sign-in and blocking pages cover the whole window, header included:
+        // the header lives beside the content item, not inside it.
+        parent: mainWindow.contentItem.parent
         anchors.fill: parent
+        z: 1
     }
     Item {
         id: minorErrorHolder
