@@ -255,8 +255,6 @@ void TstFakeOperator::scriptedDropAndDelay()
 void TstFakeOperator::ctiControlIsForwarded()
 {
     const Reply call = m_client.control("POST", QStringLiteral("/cti/call"));
-    if (call.status == 501)
-        QSKIP("built without the CTI server");
     QCOMPARE(call.status, 200);
     const QString callref = call.object().value(QStringLiteral("callref")).toString();
     QVERIFY(!callref.isEmpty());
