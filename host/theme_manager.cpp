@@ -4,6 +4,21 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+namespace {
+
+// The brandings' texts reach translation through theme values, which lupdate
+// cannot see; naming them here keeps their catalogue entries alive.
+[[maybe_unused]] const char *const brandingTexts[] = {
+    QT_TRANSLATE_NOOP("VeldoVariableContext", "Veldo Orbiq"),
+    QT_TRANSLATE_NOOP("VeldoVariableContext", "Zarvo"),
+    QT_TRANSLATE_NOOP("VeldoVariableContext", "Mentions légales Veldo[...]"),
+    QT_TRANSLATE_NOOP("VeldoVariableContext", "Mentions légales WQ[...]"),
+    QT_TRANSLATE_NOOP("VeldoVariableContext", "Description conférence Veldo[...]%1 %2 %3 %4 %5"),
+    QT_TRANSLATE_NOOP("VeldoVariableContext", "Description conférence WQ[...]%1 %2 %3 %4 %5"),
+};
+
+} // namespace
+
 ThemeManager::ThemeManager(QObject *parent)
     : QObject(parent)
 {
