@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Envoi SMS impossible : </source>
-        <translation>SMS failed: </translation>
+        <translation>SMS failed : </translation>
     </message>
     <message>
         <source>Envoi du signalement</source>

@@ -29,6 +29,7 @@ private slots:
         // English once chosen, French again when chosen back.
         languageManager.changeLanguage(QStringLiteral("en"));
         QCOMPARE(probe->property("loading").toString(), QStringLiteral("Loading services and contacts"));
+        QCOMPARE(QCoreApplication::translate("Veldo", "Envoi SMS impossible : "), QStringLiteral("SMS failed : "));
         languageManager.changeLanguage(QStringLiteral("fr_FR"));
         QCOMPARE(probe->property("loading").toString(), QStringLiteral("Chargement des services et des contacts"));
     }
