@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
     qmlRegisterType<AnalyticsClient>("analytics", 0, 1, "Tracker");
     clearRenderingEnvironment();
 
-    auto engine = std::make_unique<QQmlApplicationEngine>();
+    LanguageManager languageManager;
+    auto engine = createApplicationEngine(languageManager);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlContext *context = engine->rootContext();
 
@@ -49,8 +50,6 @@ int main(int argc, char *argv[])
     themeManager.installThemeFromFile(QStringLiteral(":/themes/wq_theme.json"));
     themeManager.installThemeFromFile(QStringLiteral(":/themes/veldo_theme.json"));
 
-    LanguageManager languageManager;
-    languageManager.changeLanguage(QStringLiteral("fr_FR"));
     context->setContextProperty(QStringLiteral("languageManager"), &languageManager);
     nativeTools->setLanguageManager(&languageManager);
 

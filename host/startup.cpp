@@ -3,10 +3,12 @@
 #include "darwin_native_tools.h"
 #include "debug_log.h"
 #include "endpoints.h"
+#include "language_manager.h"
 #include "native_tools.h"
 #include "vcard_contact_store.h"
 
 #include <QLocale>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -49,6 +51,15 @@ std::unique_ptr<NativeTools> createPlatformBridge()
     if (addressBook.isEmpty())
         return std::make_unique<NativeTools>();
     return std::make_unique<DarwinNativeTools>(std::make_unique<VCardContactStore>(addressBook));
+}
+
+std::unique_ptr<QQmlApplicationEngine> createApplicationEngine(LanguageManager &languageManager)
+{
+    const QString language = QStringLiteral("fr_FR");
+    languageManager.changeLanguage(language);
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->setUiLanguage(language);
+    return engine;
 }
 
 void logStartupReport(QQmlEngine &engine)

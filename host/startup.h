@@ -6,7 +6,9 @@
 
 #include <memory>
 
+class LanguageManager;
 class NativeTools;
+class QQmlApplicationEngine;
 class QQmlEngine;
 
 // The start-up steps of the program that are more than one call.
@@ -32,6 +34,14 @@ QDateTime parseBuildDateTime(const QString &date, const QString &time);
 // the vCard file named by VELDO_ADDRESS_BOOK; without one the bridge has none
 // and offers the sample book.
 std::unique_ptr<NativeTools> createPlatformBridge();
+
+// The program's QML engine, speaking French whatever the system's language:
+// `languageManager` switches to "fr_FR" first, so that the engine's own
+// translators (its window's qml_<language> catalogue and Qt's own texts) are
+// those of the language shown, never of the system's. A catalogue for the
+// system's language installed by the engine would be searched before the
+// language manager's and show its texts in place of the French ones.
+std::unique_ptr<QQmlApplicationEngine> createApplicationEngine(LanguageManager &languageManager);
 
 // In debug mode, logs one line "Start-up: " + JSON of what the user
 // interface sees: the application's version, organisation and name, and each

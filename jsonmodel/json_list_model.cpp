@@ -1,6 +1,7 @@
 #include "json_list_model.h"
 
 #include "item_values.h"
+#include "json_text_scan.h"
 
 #include <QDebug>
 #include <QJSEngine>
@@ -19,6 +20,15 @@
 namespace veldo::jsonmodel {
 
 namespace {
+
+// The script engine's JSON.parse: unlike QJsonDocument, it keeps the members
+// in the order of the text, so that a record read back from the cache
+// compares equal, member by member, with the one that was stored.
+QJSValue parseScriptObject(QJSEngine &engine, const QByteArray &text)
+{
+    QJSValue json = engine.globalObject().property(QStringLiteral("JSON"));
+    return json.property(QStringLiteral("parse")).callWithInstance(json, {QJSValue(QString::fromUtf8(text))});
+}
 
 const char *typeName(const QJSValue &value)
 {
@@ -389,31 +399,32 @@ void JsonListModel::replaceWithJsonTexts(const QVector<QByteArray> &texts)
     {
         QReadLocker locker(&m_lock);
         for (const QByteArray &text : texts) {
-            // Wrapped in a list, so that a text of any JSON value parses.
-            Entry entry{QString(), QJSValue(), '[' + text + ']', true};
-            QJsonParseError error{};
-            const QJsonDocument document = QJsonDocument::fromJson(entry.stored, &error);
-            if (error.error != QJsonParseError::NoError || document.array().size() != 1) {
-                qWarning("Damaged JSON text left out: %s", qPrintable(error.errorString()));
+            // Only the key is read now; the row's object is made when first
+            // read, by the script engine's own parser, which keeps the
+            // members in the order of the text as the object stored had them.
+            const JsonTextOutline outline = outlineJsonText(text, m_idAttribute);
+            // One damaged row leaves the others to load.
+            if (outline.kind == JsonTextOutline::Kind::Damaged) {
+                qWarning("Damaged JSON text left out");
                 continue;
             }
-            const QJsonValue value = document.array().first();
-            if (!value.isObject() && !value.isArray()) {
-                qWarning("%s", notObjects);
-                return;
+            if (outline.kind != JsonTextOutline::Kind::Object) {
+                qWarning("%s; row left out", notObjects);
+                continue;
             }
-            const QJsonValue id = value.toObject().value(m_idAttribute);
+            const QJsonValue id = outline.member;
             if (id.isUndefined() || id.isNull()) {
-                qWarning("Object does not have a %s property", qPrintable(m_idAttribute));
-                return;
+                qWarning("Object does not have a %s property; row left out", qPrintable(m_idAttribute));
+                continue;
             }
+            Entry entry{QString(), QJSValue(), text, true};
             // A text is its own key; any other id is keyed by its script text, as add() does.
             entry.key = id.isString() ? id.toString() : engine->toScriptValue(id).toString();
             keptKeys.insert(entry.key);
             if (!rolesTaken || m_dynamicRoles) {
                 // The roles come from the first item, as in add().
                 rolesTaken = true;
-                entry.item = engine->toScriptValue(value);
+                entry.item = parseScriptObject(*engine, entry.stored);
                 entry.stored.clear();
                 entry.pending = false;
                 QStringList names;
@@ -563,7 +574,7 @@ QJSValue JsonListModel::itemAt(int row) const
         return QJSValue(QJSValue::UndefinedValue);
     Entry &entry = m_rows[row];
     if (entry.pending) {
-        entry.item = qjsEngine(this)->toScriptValue(QJsonDocument::fromJson(entry.stored).array().first());
+        entry.item = parseScriptObject(*qjsEngine(this), entry.stored);
         entry.stored.clear();
         entry.pending = false;
     }

@@ -82,16 +82,14 @@ ApplicationWindow {
 
     // Feedback, tracking and badges
     function showBusyDialog(text) {
-        busyDialog.text = text !== undefined ? text : "";
+        busyDialog.text = Feedback.textOf(text);
         busyDialog.open();
     }
     function hideBusyDialog() {
         busyDialog.close();
     }
     function showError(params) {
-        errorDialog.text = params.text;
-        errorDialog.title = params.title !== undefined ? params.title : qsTr("Erreur");
-        errorDialog.open();
+        Feedback.showError(errorDialog, params, qsTr("Erreur"));
     }
     function showMinorError(text, errorStackingEnabled) {
         Feedback.showMinorError(minorErrorToolTip, text, errorStackingEnabled);
@@ -124,7 +122,7 @@ ApplicationWindow {
         showMinorError(qsTr("Texte copié dans le presse-papier"));
     }
     function updateVoicemailBadge(value) {
-        navBar.voicemailButton.badgeValue = value;
+        navBar.voicemailButton.badgeValue = Feedback.badgeValue(value);
     }
     function initBadges() {
         updateVoicemailBadge(Storage.getParam("voicemail_unread_messages", 0));
@@ -156,7 +154,8 @@ ApplicationWindow {
     }
     function updateCallNotification() {
         callNotification.callNotificationLabel.text = CallHeadband.headbandText(Veldo, inProgressCallDelegateModel,
-                                                                                 Math.floor(new Date().getTime() / 1000));
+                                                                                 Math.floor(new Date().getTime() / 1000),
+                                                                                 callNotification.fitName);
         // Later than the stack change that may have brought the page: the
         // stack must not be changed while it is being changed.
         if (inProgressCallDelegateModel.count === 0)
@@ -227,6 +226,7 @@ ApplicationWindow {
         width: mainWindow.width
         callsView: inProgressCallDelegateModel
         topSafeMargin: mainWindow.safeMargins.top
+        coveringPage: loader.item ? loader : null
         onHeadbandClicked: showCallControl()
     }
     footer: NavigationTabBar {

@@ -15,9 +15,22 @@ Rectangle {
 
     signal headbandClicked
 
+    // The party's name, elided to the width the rest of the text leaves.
+    function fitName(name, rest) {
+        restMetrics.text = rest;
+        nameMetrics.elideWidth = Math.max(0, callNotificationLabel.width - restMetrics.advanceWidth - 2);
+        nameMetrics.text = name;
+        return nameMetrics.elidedText;
+    }
+
     objectName: "callNotification"
     color: Veldo.theme.inProgressCallHeadbandBackgroundColor
     height: isDesktopPlatform() ? Veldo.theme.callDesktopNotificationHeight : Veldo.theme.callMobileNotificationHeight
+    // The name is fitted to the width: a new width fits it again.
+    onWidthChanged: {
+        if (visible)
+            updateCallNotification();
+    }
     visible: callsView !== null && callsView.count > 0 && !!currentItem && currentItem.name !== "CallControl"
 
     StyledLabel {
@@ -28,6 +41,15 @@ Rectangle {
         color: Veldo.theme.inProgressCallHeadbandTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+    TextMetrics {
+        id: nameMetrics
+        font: callNotificationLabel.font
+        elide: Text.ElideRight
+    }
+    TextMetrics {
+        id: restMetrics
+        font: callNotificationLabel.font
     }
     MouseArea {
         id: headbandMouseArea

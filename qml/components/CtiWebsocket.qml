@@ -38,6 +38,10 @@ WebSocket {
     // ...unless the last attempt started longer ago than this: then at once.
     property int immediateReconnectAge: 60000
     property int pingInterval: 300000
+    // A peer that stopped answering without closing looks connected while
+    // its calls are missed: without a reply to a ping within this time, the
+    // connection is closed and made again.
+    property int pingReplyTimeout: 30000
     // Seconds a stored CSI token is reused before a new one is asked for.
     property int csiTokenValidity: 3600
 
@@ -102,6 +106,16 @@ WebSocket {
         onTriggered: {
             if (websocket.active)
                 websocket.ping().then(null, function () {});
+        }
+    }
+
+    property Timer pingDeadline: Timer {
+        objectName: "pingDeadline"
+        interval: websocket.pingReplyTimeout
+        repeat: false
+        onTriggered: {
+            websocket.logWarn("No reply to the ping: reconnecting");
+            websocket.active = false;
         }
     }
 
@@ -307,7 +321,14 @@ WebSocket {
     }
 
     function ping() {
-        return sendCommand("ping", {});
+        pingDeadline.restart();
+        return sendCommand("ping", {}).then(function (result) {
+            pingDeadline.stop();
+            return result;
+        }, function (err) {
+            pingDeadline.stop();
+            throw err;
+        });
     }
 
     function subscribe(number) {
@@ -539,8 +560,13 @@ WebSocket {
             return;
         }
         if (message.notify === "call") {
+            var call = CtiMessages.notifiedCall(message);
+            if (call === null) {
+                logWarn("Dropping a call notification without a call");
+                return;
+            }
             for (var i = 0; i < onCallCallbacks.length; i++)
-                onCallCallbacks[i](message.call);
+                onCallCallbacks[i](call);
         }
     }
 

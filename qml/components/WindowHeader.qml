@@ -10,6 +10,10 @@ ColumnLayout {
     property var callsView: null
     // The top safe margin of the window; the tool bar covers part of it.
     property real topSafeMargin: 0
+    // A page covering the whole window, header included (sign-in, blocking
+    // pages): the error strip then shows over it, so that the user still
+    // learns that the connection is down.
+    property Item coveringPage: null
     property alias callNotification: callNotification
     property alias mainError: mainError
     property alias toolbar: toolbar
@@ -34,11 +38,20 @@ ColumnLayout {
         Layout.fillWidth: true
         onHeadbandClicked: windowHeader.headbandClicked()
     }
+    Item {
+        id: errorSlot
+        objectName: "errorSlot"
+        Layout.fillWidth: true
+        Layout.preferredHeight: mainError.parent === errorSlot && mainError.visible ? mainError.height : 0
+    }
     Error {
         id: mainError
         objectName: "mainError"
+        parent: windowHeader.coveringPage ? windowHeader.coveringPage : errorSlot
+        // Above the page the covering loader holds.
+        z: 1
+        width: parent ? parent.width : 0
         visible: false
-        Layout.fillWidth: true
     }
     MainToolBar {
         id: toolbar

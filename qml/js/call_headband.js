@@ -15,15 +15,24 @@ function partyName(call, contacts) {
     return call.remoteNumber !== undefined ? String(call.remoteNumber) : "";
 }
 
-// inProgress: the view of the calls in progress; nowSeconds: the time in whole seconds.
-function headbandText(veldo, inProgress, nowSeconds) {
+// inProgress: the view of the calls in progress; nowSeconds: the time in whole
+// seconds; fitName(name, rest), when given, shortens the party's name so that
+// it fits beside the rest of the text: the time is never cut.
+function headbandText(veldo, inProgress, nowSeconds, fitName) {
     var count = inProgress.count;
     if (count === 0)
         return "";
     if (count === 1) {
         var call = inProgress.at(0);
         var duration = veldo.formatCompactDuration(Math.max(nowSeconds - call.connectDate, 0));
-        return qsTranslate("main", "Appel en cours : %1 %2").arg(partyName(call, veldo.contacts)).arg(duration);
+        var template = qsTranslate("main", "Appel en cours : %1 %2");
+        var name = partyName(call, veldo.contacts);
+        if (typeof fitName === "function")
+            name = fitName(name, template.replace("%1", "").replace("%2", duration));
+        // Replaced in one pass, so that a name holding "%2" stays as it is.
+        return template.replace(/%([12])/g, function (match, n) {
+            return n === "1" ? name : duration;
+        });
     }
     return qsTranslate("main", "%1 appels en cours").arg(count);
 }

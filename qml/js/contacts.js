@@ -135,6 +135,11 @@ function fill(text, value) {
     });
 }
 
+// The service sends the flag as a boolean, a number or a text.
+function isPersonal(flag) {
+    return flag === true || flag === 1 || flag === "1";
+}
+
 function getBranchName(veldo, branch) {
     if (!branch)
         return "";
@@ -142,7 +147,7 @@ function getBranchName(veldo, branch) {
         return branch.name;
     if (branch.uid === "fake")
         return fill(qsTranslate("Veldo", "Annuaire %1"), "Fake");
-    if (branch.isPersonal === true) {
+    if (isPersonal(branch.isPersonal)) {
         if (veldo.cache.me !== undefined)
             return fill(qsTranslate("Veldo", "Annuaire %1"), veldo.cache.me.fullName);
         return qsTranslate("Veldo", "Annuaire perso");

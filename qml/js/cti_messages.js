@@ -105,3 +105,11 @@ function replyError(message) {
 function reconnectsNow(nowMs, lastReactivateMs, immediateReconnectAge) {
     return nowMs - lastReactivateMs > immediateReconnectAge;
 }
+
+// The call a call notification carries, or null when it carries no call object.
+function notifiedCall(message) {
+    var call = message.call;
+    if (call === null || typeof call !== "object" || Array.isArray(call))
+        return null;
+    return call;
+}

@@ -37,7 +37,27 @@ function Manager(transport, endpoints) {
     this.accessToken = null;
     this.debug = false;
     this.promiseProxyManager = new PromiseProxy.PromiseProxyManager();
+    // Counts the sessions ended: a reply to a request of an ended session
+    // reaches nobody, so that nothing of a signed-out account comes back.
+    this.sessionEpoch = 0;
+    // Called when the token endpoint refuses the refresh grant: the session
+    // is over and the user must sign in again.
+    this.onRefreshRefused = null;
 }
+
+// Forgets the tokens; every request still under way fails with SESSION_ENDED
+// when it settles, whatever the service answered.
+Manager.prototype.endSession = function () {
+    this.sessionEpoch += 1;
+    this.refreshToken = null;
+    this.accessToken = null;
+    this.promiseProxyManager.forgetAll();
+};
+
+var SESSION_ENDED = {
+    "code": 0,
+    "message": "Session ended"
+};
 
 Manager.prototype.useDebugUrl = function (debug) {
     if (debug) {
@@ -331,6 +351,8 @@ Manager.prototype.login = function (username, password, userCallback) {
 };
 
 Manager.prototype.renewAccessToken = function (userCallback) {
+    var self = this;
+    var epoch = this.sessionEpoch;
     if (!this.refreshToken) {
         if (typeof userCallback === "function") {
             userCallback({
@@ -350,12 +372,22 @@ Manager.prototype.renewAccessToken = function (userCallback) {
             "refresh_token": this.refreshToken
         },
         "callback": function (err, data) {
-            if (typeof userCallback !== "function")
+            if (self.sessionEpoch !== epoch) {
+                if (typeof userCallback === "function")
+                    userCallback(SESSION_ENDED);
                 return;
-            if (err)
-                userCallback(err);
-            else
-                userCallback(null, data.access_token);
+            }
+            // The token endpoint answered and said no (a network failure or
+            // a server error is not a refusal): this session cannot go on.
+            var refused = err && (err.code === 400 || err.code === 401);
+            if (typeof userCallback === "function") {
+                if (err)
+                    userCallback(err);
+                else
+                    userCallback(null, data.access_token);
+            }
+            if (refused && typeof self.onRefreshRefused === "function")
+                self.onRefreshRefused(err);
         }
     });
     return true;
@@ -382,6 +414,10 @@ Manager.prototype.obtainAccessToken = function (callback) {
 
 Manager.prototype.getManagerEndpointPromise = function (params) {
     var self = this;
+    var epoch = this.sessionEpoch;
+    var ended = function () {
+        return self.sessionEpoch !== epoch;
+    };
     var settleToken;
     var tokenPromise = new Promise.Promise(function (resolve, reject) {
         settleToken = function (err, token) {
@@ -392,6 +428,8 @@ Manager.prototype.getManagerEndpointPromise = function (params) {
         };
     });
     var result = tokenPromise.then(function (token) {
+        if (ended())
+            throw errorFrom(SESSION_ENDED);
         if (self.accessToken === undefined || self.accessToken !== token)
             console.debug("AccessToken: " + maskSecret(token));
         self.accessToken = token;
@@ -404,7 +442,13 @@ Manager.prototype.getManagerEndpointPromise = function (params) {
         params.headers = {
             "Authorization": "Bearer " + token
         };
-        return self.getGenericUrlPromise(params).then(null, function (err) {
+        return self.getGenericUrlPromise(params).then(function (reply) {
+            if (ended())
+                throw errorFrom(SESSION_ENDED);
+            return reply;
+        }, function (err) {
+            if (ended())
+                throw errorFrom(SESSION_ENDED);
             // The service no longer takes this token (revoked, or the account
             // changed): forget it so that the next call renews it, unless a
             // renewal has already replaced it.

@@ -87,3 +87,11 @@ PromiseProxyManager.prototype.notifyContextDestruction = function (context) {
         });
     }
 };
+
+// Every request under way goes on to end, but hears of nobody: used when the
+// session that asked for them is over.
+PromiseProxyManager.prototype.forgetAll = function () {
+    for (var name in this.proxies)
+        this.proxies[name].callbacks = [];
+    this.proxies = Object.create(null);
+};

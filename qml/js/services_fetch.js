@@ -30,17 +30,6 @@ function accountsOf(reply) {
     return accounts;
 }
 
-// The stored lines are replaced in one transaction: a failed write keeps the
-// previous ones whole.
-function storeAll(services) {
-    Storage.inTransaction(function (tx) {
-        tx.executeSql("DELETE FROM Cache WHERE resource_type=?", [RESOURCE_TYPE]);
-        services.forEach(function (service) {
-            tx.executeSql(Storage.UPDATE_CACHE, [service.uid, RESOURCE_TYPE, JSON.stringify(service)]);
-        });
-    });
-}
-
 function fetchFromWebService(veldo) {
     console.debug("Getting services from WS");
     var manager = veldo.manager;
@@ -49,7 +38,7 @@ function fetchFromWebService(veldo) {
             return ServiceRecords.getAccountPromise(manager, account);
         }));
     }).then(function (services) {
-        storeAll(services);
+        Storage.replaceCacheResources(RESOURCE_TYPE, services);
         veldo.services.replace(services);
     });
 }

@@ -24,6 +24,41 @@ function clearLists(veldo) {
     veldo.contacts.clearCache();
 }
 
+// What every end of a session does, signed out or refused: no token, no
+// list, no cached object, no setting of the account is left, no CTI session
+// stays open, and nothing still under way can bring any of it back.
+function clearSession(veldo) {
+    veldo.manager.endSession();
+    veldo.promiseProxyManager.forgetAll();
+    Storage.removeParams(KEPT_BY_LOGOUT);
+    clearLists(veldo);
+    invalidateCache(veldo);
+    veldo.ctiManager.closeCtis();
+    var mainWindow = veldo.mainWindow;
+    if (mainWindow) {
+        mainWindow.drawer.reset();
+        mainWindow.resetBadges();
+    }
+}
+
+// The token endpoint refused to renew the session (tokens revoked, the
+// operator forgot it): the same end as a sign-out, then the sign-in page with
+// the reason. Without it the user would stay on a stale page and silently
+// receive no call.
+function endRefusedSession(veldo) {
+    console.debug("The refresh token was refused: back to the sign-in page");
+    clearSession(veldo);
+    var mainWindow = veldo.mainWindow;
+    if (!mainWindow)
+        return;
+    mainWindow.hideBusyDialog();
+    mainWindow.stackView.clear();
+    mainWindow.init();
+    mainWindow.showError({
+                             "text": qsTranslate("main", "Votre session a expiré. Veuillez vous reconnecter.")
+                         });
+}
+
 // Withdraws the push tokens (`withdrawTokens` returns the promise of it),
 // then clears everything. When the withdrawal fails, nothing is cleared and
 // the user stays signed in. The returned promise fulfils in both cases.
@@ -32,12 +67,7 @@ function logout(veldo, withdrawTokens) {
     mainWindow.showBusyDialog();
     return withdrawTokens().then(function () {
         mainWindow.hideBusyDialog();
-        Storage.removeParams(KEPT_BY_LOGOUT);
-        clearLists(veldo);
-        invalidateCache(veldo);
-        veldo.ctiManager.closeCtis();
-        mainWindow.drawer.reset();
-        mainWindow.resetBadges();
+        clearSession(veldo);
     }, function (err) {
         console.warn("Logout failed: " + err);
         mainWindow.hideBusyDialog();

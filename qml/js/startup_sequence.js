@@ -52,29 +52,16 @@ function run(env) {
 }
 
 // A refresh token that the token endpoint refuses outright can never load
-// anything: the user has to sign in again. A network failure is not a
-// refusal: the account then loads from what the cache holds. The access token
-// obtained here is the one the first load would have fetched anyway.
+// anything: the manager's refusal handler ends the session and shows the
+// sign-in page. A network failure is not a refusal: the account then loads
+// from what the cache holds. The access token obtained here is the one the
+// first load would have fetched anyway.
 function verifySession(env, next) {
     env.veldo.manager.obtainAccessToken(function (err) {
-        if (err && (err.code === 400 || err.code === 401)) {
-            endRefusedSession(env);
+        if (err && (err.code === 400 || err.code === 401 || err.code === 0))
             return;
-        }
         next();
     });
-}
-
-function endRefusedSession(env) {
-    console.debug("The stored refresh token was refused: back to the sign-in page");
-    Storage.removeParam("refresh_token");
-    Storage.removeParam("access_token");
-    env.veldo.manager.refreshToken = null;
-    env.window.hideBusyDialog();
-    env.window.loader.source = LOGIN_PAGE;
-    env.window.showError({
-                             "text": qsTranslate("main", "Votre session a expiré. Veuillez vous reconnecter.")
-                         });
 }
 
 // User, customer, lines and contacts, each load started from the callback of

@@ -147,19 +147,32 @@ function getParamInfo(name) {
     return [row.value, row.last_update];
 }
 
+// A damaged row reads as null: it must not keep the others from loading.
+function parseRow(resourceType, row) {
+    try {
+        return JSON.parse(row.json);
+    } catch (e) {
+        console.warn("Damaged cache row left out: " + resourceType + " " + row.uid);
+        return null;
+    }
+}
+
 function getCacheResources(resourceType) {
     var rs = execute("SELECT uid, json FROM Cache where resource_type=?", [resourceType]);
     var resources = [];
-    for (var i = 0; i < rs.rows.length; i++)
-        resources.push(JSON.parse(rs.rows.item(i).json));
+    for (var i = 0; i < rs.rows.length; i++) {
+        var resource = parseRow(resourceType, rs.rows.item(i));
+        if (resource !== null && typeof resource === "object")
+            resources.push(resource);
+    }
     return resources;
 }
 
 function getCacheResource(resourceType, uid) {
-    var rs = execute("SELECT json FROM Cache where resource_type=? and uid=?", [resourceType, uid]);
+    var rs = execute("SELECT uid, json FROM Cache where resource_type=? and uid=?", [resourceType, uid]);
     if (rs.rows.length === 0)
         return null;
-    return JSON.parse(rs.rows.item(0).json);
+    return parseRow(resourceType, rs.rows.item(0));
 }
 
 function getNumCacheResources(resourceType) {
@@ -204,6 +217,17 @@ function updateCacheResources(resourceType, resources, uidOf) {
     };
 }
 
+// Every object of one resource type replaced by `resources` in one
+// transaction: a failed write keeps the previous ones whole.
+function replaceCacheResources(resourceType, resources) {
+    inTransaction(function (tx) {
+        tx.executeSql("DELETE FROM Cache WHERE resource_type=?", [resourceType]);
+        resources.forEach(function (resource) {
+            tx.executeSql(UPDATE_CACHE, [resource.uid, resourceType, JSON.stringify(resource)]);
+        });
+    });
+}
+
 function deleteCacheResource(resourceType, uid) {
     return execute("DELETE FROM Cache WHERE resource_type=? AND uid=?", [resourceType, uid]);
 }
@@ -232,6 +256,7 @@ var Storage = {
     "getNumCacheResources": getNumCacheResources,
     "updateCacheResource": updateCacheResource,
     "updateCacheResources": updateCacheResources,
+    "replaceCacheResources": replaceCacheResources,
     "deleteCacheResource": deleteCacheResource,
     "clearCacheResources": clearCacheResources,
     "clearCache": clearCache

@@ -71,9 +71,15 @@ function selectionOf(uid) {
     return selection;
 }
 
+// A call may come without a contact: an absent, null or false uid opens the
+// dialog with the number alone.
+function contactUidOf(contactUid) {
+    return contactUid === undefined || contactUid === null || contactUid === false ? "" : String(contactUid);
+}
+
 function callNumber(veldo, number, contactUid) {
     var dialog = veldo.mainWindow.callDialog;
-    dialog.contactUid = contactUid;
+    dialog.contactUid = contactUidOf(contactUid);
     dialog.calleeNumber = number;
     dialog.open();
 }
@@ -166,7 +172,7 @@ function sendAction(veldo, nativeTools, action, value) {
     switch (action) {
     case "CALL":
         console.debug("Call " + value.number);
-        veldo.callNumber(value.number, value.contactUid);
+        veldo.callNumber(value.number, contactUidOf(value.contactUid));
         break;
     case "SEND_SMS":
         console.debug("Send text to " + value.number);

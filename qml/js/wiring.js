@@ -1,4 +1,5 @@
 .pragma library
+.import "qrc:/js/session.js" as Session
 
 // Connects the application state to the platform bridge, the CTI manager and
 // its own list models. The main window runs this after every sign-in and
@@ -79,4 +80,7 @@ function init(veldo, nativeTools) {
                    });
     }
     veldo.ctiManager.init(veldo, veldo.manager);
+    veldo.manager.onRefreshRefused = function () {
+        Session.endRefusedSession(veldo);
+    };
 }

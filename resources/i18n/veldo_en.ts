@@ -379,7 +379,7 @@ Check your Internet connection</translation>
     </message>
     <message>
         <source>Envoi SMS impossible : </source>
-        <translation>SMS failed: </translation>
+        <translation>SMS failed : </translation>
     </message>
     <message>
         <source>Envoi du signalement</source>

@@ -263,26 +263,46 @@ private slots:
         QVERIFY(model->get(fx.js("3")).isUndefined());
     }
 
-    void replaceWithJsonTextsRejectsBadInputWholesale_data()
+    // One bad row of a cache is left out; the good ones around it load.
+    void replaceWithJsonTextsLeavesOutBadRows_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("warning");
         QTest::newRow("a number among objects") << QByteArray("7")
-                                                << "replace method works only with array of objects";
-        QTest::newRow("object without id") << QByteArray(R"({"name": "x"})") << "Object does not have a id property";
-        QTest::newRow("null id") << QByteArray(R"({"id": null})") << "Object does not have a id property";
+                                                << "replace method works only with array of objects; row left out";
+        QTest::newRow("null") << QByteArray("null") << "replace method works only with array of objects; row left out";
+        QTest::newRow("object without id") << QByteArray(R"({"name": "x"})")
+                                           << "Object does not have a id property; row left out";
+        QTest::newRow("null id") << QByteArray(R"({"id": null})") << "Object does not have a id property; row left out";
+        QTest::newRow("id only in a nested object") << QByteArray(R"({"n": {"id": 9}})")
+                                                    << "Object does not have a id property; row left out";
+        QTest::newRow("truncated") << QByteArray("{\"id\": 9, \"v\": \"x") << "Damaged JSON text left out";
+        QTest::newRow("trailing text") << QByteArray(R"({"id": 9} x)") << "Damaged JSON text left out";
     }
-    void replaceWithJsonTextsRejectsBadInputWholesale()
+    void replaceWithJsonTextsLeavesOutBadRows()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, warning);
         auto model = newModel();
         model->add(fx.js("[{id: 1, v: 'a'}, {id: 2, v: 'b'}]"));
-        NotificationLog log(model.get());
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-        model->replaceWithJsonTexts({R"({"id": 3})", text});
-        QCOMPARE(log.entries, QStringList{});
-        QCOMPARE(keysInOrder(*model), (QStringList{"1", "2"}));
+        model->replaceWithJsonTexts({R"({"id": 3, "v": "c"})", text, R"({"id": 4, "v": "d"})"});
+        QCOMPARE(keysInOrder(*model), (QStringList{"3", "4"}));
+        QCOMPARE(roleValue(*model, 1, QStringLiteral("v")).toString(), QStringLiteral("d"));
+    }
+
+    // A row read back from its text has its members in the text's order, as
+    // the record had them when it was stored: an identical record compares
+    // equal member by member.
+    void replaceWithJsonTextsKeepsMemberOrder()
+    {
+        auto model = newModel(QStringLiteral("uid"));
+        model->replaceWithJsonTexts({"{\"uid\": \"c1\", \"zeta\": 1, \"alpha\": {\"y\": 2, \"b\": 3}, \"mid\": \"\\u00e9\"}",
+                                     R"({"zeta": 1, "uid": "c2", "alpha": 2})"});
+        QJSValue keys = fx.js("(function (o) { return Object.keys(o).join(',') + '/' + Object.keys(o.alpha).join(','); })");
+        QCOMPARE(keys.call({model->get(fx.js("'c1'"))}).toString(), QStringLiteral("uid,zeta,alpha,mid/y,b"));
+        QCOMPARE(model->get(fx.js("'c1'")).property("mid").toString(), QStringLiteral("\u00e9"));
+        QCOMPARE(keys.call({model->get(fx.js("'c2'"))}).toString(), QStringLiteral("zeta,uid,alpha/"));
     }
 
     // A row made from a text and then updated by add() holds the new object.

@@ -1,4 +1,6 @@
-// Signs the real main window in against the fake operator (offscreen), then
+// Starts the real main window signed out against the fake operator
+// (offscreen), signs in by typing into the sign-in page, starts it a second
+// time from the stored session, then
 // places every page file compiled into the program where the program places
 // it: stack pages on the page stack (with a demo line's uid when the page
 // takes one), pages without the page contract in the full-window loader. Any
@@ -8,6 +10,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 #include "analytics_client.h"
@@ -36,6 +40,8 @@ private:
     QVariant evaluate(const QString &script);
     PageKind kindOf(const QString &url);
     void settle(int milliseconds);
+    void startProgram();
+    void waitForHomePage();
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<veldo::test::WarningCollector> m_warnings;
@@ -76,6 +82,27 @@ PageKind PageSelfTest::kindOf(const QString &url)
     return kind;
 }
 
+void PageSelfTest::startProgram()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral(VELDO_WEBVIEW_STUB_DIR));
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    veldo::test::exposeNativeObjects(m_engine.get(), m_engine.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("qApp"), QCoreApplication::instance());
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = m_engine->rootObjects().first();
+}
+
+void PageSelfTest::waitForHomePage()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(
+        evaluate(QStringLiteral("loader.item === null && currentItem !== null && currentItem.name === \"Home\""
+                                " && !busyDialog.visible")).toBool(),
+        30000);
+    settle(1500);
+}
+
 void PageSelfTest::initTestCase()
 {
     veldo::test::loadFakeOperatorEnvironment();
@@ -84,49 +111,39 @@ void PageSelfTest::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("2.1.4"));
     qmlRegisterType<AnalyticsClient>("analytics", 0, 1, "Tracker");
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral(VELDO_WEBVIEW_STUB_DIR));
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
-    veldo::test::exposeNativeObjects(m_engine.get(), m_engine.get());
-    m_engine->rootContext()->setContextProperty(QStringLiteral("qApp"), QCoreApplication::instance());
-
-    // The sign-in page's work: the demo credentials traded for tokens, stored.
-    QQmlComponent signIn(m_engine.get());
-    signIn.setData("import QtQml 2.12\n"
-                   "import \"qrc:/singletons\"\n"
-                   "import \"qrc:/js/storage.js\" as Storage\n"
-                   "QtObject {\n"
-                   "  property string error: \"\"\n"
-                   "  property bool done: false\n"
-                   "  Component.onCompleted: {\n"
-                   "    Veldo.manager.clientId = nativeTools.getOAuth2ClientId();\n"
-                   "    Veldo.manager.clientSecret = nativeTools.getOAuth2ClientSecret();\n"
-                   "    Veldo.manager.login(demoLogin, demoPassword, function (err, data) {\n"
-                   "      if (err) error = String(err.message); else {\n"
-                   "        Storage.setParam(\"refresh_token\", data.refresh_token);\n"
-                   "        Storage.setParam(\"access_token\", data.access_token);\n"
-                   "      }\n"
-                   "      done = true;\n"
-                   "    });\n"
-                   "  }\n"
-                   "}\n",
-        QUrl(QStringLiteral("qrc:/page_selftest_sign_in.qml")));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("demoLogin"), qEnvironmentVariable("VELDO_DEMO_LOGIN"));
-    m_engine->rootContext()->setContextProperty(
-        QStringLiteral("demoPassword"), qEnvironmentVariable("VELDO_DEMO_PASSWORD"));
-    std::unique_ptr<QObject> signer(signIn.create());
-    QVERIFY2(signer, qPrintable(signIn.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(signer->property("done").toBool(), 15000);
-    QCOMPARE(signer->property("error").toString(), QString());
-
     m_warnings = std::make_unique<veldo::test::WarningCollector>();
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
-    m_window = m_engine->rootObjects().first();
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("currentItem !== null && !busyDialog.visible")).toBool(), 30000);
-    settle(1500);
-    const QStringList startWarnings = m_warnings->warnings();
-    QVERIFY2(startWarnings.isEmpty(), qPrintable(startWarnings.join(QLatin1Char('\n'))));
+
+    // A first start on a fresh profile: signed out, the sign-in page.
+    startProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("loader.status === Loader.Ready && loader.item !== null")).toBool(), 15000);
+    settle(1000);
+    QStringList warnings = m_warnings->warnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("signed-out start:\n") + warnings.join(QLatin1Char('\n'))));
+
+    // The demo credentials typed into the sign-in page, as a user would.
+    auto *window = qobject_cast<QQuickWindow *>(m_window);
+    QVERIFY(window);
+    for (const auto &field : { std::make_pair(QStringLiteral("emailTextField"), qEnvironmentVariable("VELDO_DEMO_LOGIN")),
+             std::make_pair(QStringLiteral("passwordTextField"), qEnvironmentVariable("VELDO_DEMO_PASSWORD")) }) {
+        auto *input = m_window->findChild<QQuickItem *>(field.first);
+        QVERIFY2(input, qPrintable(field.first));
+        input->forceActiveFocus();
+        for (const QChar c : field.second)
+            QTest::keyClick(window, c.toLatin1());
+        QCOMPARE(input->property("text").toString(), field.second);
+    }
+    QTest::keyClick(window, Qt::Key_Return);
+    waitForHomePage();
+    warnings = m_warnings->warnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("typed sign-in:\n") + warnings.join(QLatin1Char('\n'))));
+
+    // A second start, signed in from the stored token and the cache.
+    m_window = nullptr;
+    m_engine.reset();
+    startProgram();
+    waitForHomePage();
+    warnings = m_warnings->warnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("second start:\n") + warnings.join(QLatin1Char('\n'))));
     m_serviceUid = evaluate(QStringLiteral("Veldo.services.count > 0 ? Veldo.services.at(0).uid : \"\"")).toString();
     QVERIFY2(!m_serviceUid.isEmpty(), "the demo account has lines");
 }

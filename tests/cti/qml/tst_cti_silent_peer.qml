@@ -115,6 +115,14 @@ CtiCase {
             // Whatever it says, a message with the session command's id is the session's.
             { tag: "call notification with the session's id",
               message: { "notify": "call", "id": 1, "call": { "callref": "c2" } }, calls: 0, settles: false },
+            // Dropped with a warning: a call notification without a call object.
+            { tag: "call notification with a null call", message: { "notify": "call", "call": null },
+              calls: 0, settles: false },
+            { tag: "call notification without a call", message: { "notify": "call" }, calls: 0, settles: false },
+            { tag: "call notification with a text call", message: { "notify": "call", "call": "c3" },
+              calls: 0, settles: false },
+            { tag: "call notification with a list", message: { "notify": "call", "call": [{ "callref": "c4" }] },
+              calls: 0, settles: false },
             { tag: "reply to the pending command", message: { "notify": "response", "id": 3, "result": { "ok": 1 } },
               calls: 0, settles: true }
         ];
@@ -137,6 +145,41 @@ CtiCase {
             compare(hangUp.value, { "ok": 1 });
         compare(veldo.actions.length - actionsBefore, data.message.id === 1 ? 1 : 0);
         verify(session.active, "the session goes on");
+    }
+
+    // The peer keeps the connection but never answers the ping: the session
+    // closes it after the deadline and connects again.
+    function test_pingWithoutReplyReconnects() {
+        var session = connectedSession();
+        session.reconnectInterval = 200;
+        session.pingReplyTimeout = 400;
+        session.activated = true;
+        var ping = track(session.ping());
+        tryVerify(function () {
+            return receivedActions().indexOf("ping") !== -1;
+        }, 5000, "the ping reaches the peer");
+        wait(200);
+        verify(session.active, "still waiting within the deadline");
+        compare(failed(ping, "ping", 3000).code, 504);
+        tryVerify(function () {
+            return peerSockets.length === 2 && session.currentSessionId === "silent-session";
+        }, 5000, "connected again");
+        compare(receivedActions(), ["create_session", "subscribe", "ping", "create_session", "subscribe"]);
+    }
+
+    // A reply in time: the connection stays.
+    function test_pingWithReplyKeepsTheConnection() {
+        var session = connectedSession();
+        session.pingReplyTimeout = 400;
+        var ping = track(session.ping());
+        tryVerify(function () {
+            return received.length === 3;
+        }, 5000, "the ping reaches the peer");
+        peerSockets[0].sendTextMessage(JSON.stringify({ "notify": "response", "id": received[2].id, "result": {} }));
+        compare(settled(ping, "ping").error, undefined);
+        wait(600);
+        verify(session.active);
+        compare(peerSockets.length, 1);
     }
 
     WebSocketServer {

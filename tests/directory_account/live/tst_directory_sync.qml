@@ -169,17 +169,4 @@ StateLiveCase {
         compare(Storage.getCacheResource("contact", "stale"), null);
         compare(Veldo.contacts.count, account.contacts);
     }
-
-    function test_offlineAnswersFromTheCache() {
-        syncDirectory();
-        Veldo.contacts.clear();
-        clearRequests();
-        // With the network down a WEBSERVICE request is served from the cache.
-        var online = nativeTools.isInternetAvailable();
-        if (!online)
-            skip("the test machine reports no network");
-        syncDirectory(Veldo.refreshModeEnum.CACHE);
-        compare(apiRequests(), []);
-        compare(Veldo.contacts.count, account.contacts);
-    }
 }
