@@ -12,17 +12,6 @@ StatisticsWindowCase {
     id: testCase
     name: "StatisticsScreens"
 
-    function choosePeriod(key) {
-        var popup = pagePart("datePickerDialog");
-        mouseClick(findChild(window.toolbar, "chooseDateButton"));
-        tryVerify(function () { return popup.opened; });
-        mouseClick(findChild(popup.contentItem, "choice_" + key));
-    }
-    function openGraph(cardName) {
-        mouseClick(findChild(pagePart(cardName), "chartButton"));
-        tryVerify(function () { return page().name === "Service Metrics Graph"; });
-        waitForLoad();
-    }
     // Shows the charts: the page scrolled down to the bars.
     function showCharts() {
         var flickable = pagePart("flickable");
@@ -36,7 +25,7 @@ StatisticsWindowCase {
         window.height = 900;
         var csi = lineOf("MobileAccount");
         openFromCard(csi, "metricsButton", "Service Metrics");
-        choosePeriod("last_30_days");
+        pickPeriod("last_30_days");
         waitForLoad();
         compare([page().dateStart, page().dateEnd], ["2026-05-16", "2026-06-15"]);
         compare(pagePart("metricsPeriodLabel").text, "Période du 16/05/2026 au 15/06/2026");
@@ -54,8 +43,8 @@ StatisticsWindowCase {
         mouseClick(findChild(bars, "toggleButton"));
         mouseClick(findChild(spline, "toggleButton"));
         verify(bars.expandedWidth && spline.expandedWidth);
-        compare(findChild(bars, "chartView").width, 1488);
-        compare(findChild(spline, "chartView").width, 1488);
+        tryCompare(findChild(bars, "chartView"), "width", 1488);
+        tryCompare(findChild(spline, "chartView"), "width", 1488);
         compare(spline.xAxis.tickCount, 31);
         saveScreen("metrics-graph-calls-widened");
         goBack();
@@ -68,14 +57,7 @@ StatisticsWindowCase {
         goBack();
 
         // Eleven months back from the 1st: twelve monthly points.
-        choosePeriod("custom");
-        var startDialog = pagePart("dateStartCalendarDialog");
-        tryVerify(function () { return startDialog.opened; });
-        pagePart("dateStartCalendar").selectedDate = new Date(2025, 6, 1, 10);
-        startDialog.accept();
-        var endDialog = pagePart("dateEndCalendarDialog");
-        tryVerify(function () { return endDialog.opened; });
-        endDialog.accept();
+        pickCustomPeriod(new Date(2025, 6, 1, 10));
         waitForLoad();
         compare([page().dateStart, page().dateEnd], ["2025-07-01", "2026-06-15"]);
         openGraph("outgoingCallsMetricsCard");

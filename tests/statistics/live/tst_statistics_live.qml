@@ -10,16 +10,6 @@ StatisticsWindowCase {
     id: testCase
     name: "StatisticsLive"
 
-    function cleanup() {
-        networkSwitch.setOnline(true);
-        if (window) {
-            window.close();
-            window.destroy();
-            window = null;
-        }
-        wait(0);
-    }
-
     // The first visit asks for the current month up to today; coming back
     // with that record stored asks nothing.
     function test_firstVisitThenStored() {
@@ -42,45 +32,36 @@ StatisticsWindowCase {
         verify(/^[0-9.]+ (Go|Mo)$/.test(cardRows("dataMetricsCard")[0][1]), cardRows("dataMetricsCard")[0][1]);
 
         clearRequests();
-        mouseClick(findChild(pagePart("smsMetricsCard"), "chartButton"));
-        tryVerify(function () { return page().name === "Service Metrics Graph"; });
-        waitForLoad();
+        openGraph("smsMetricsCard");
         goBack();
         compare(page().name, "Service Metrics");
         compare(metricsReads(), []);
     }
 
-    // Each choice asks the web service for its days.
-    function test_periodChoices_data() {
-        return [
-            { tag: "today", key: "today", start: "2026-06-15", end: "2026-06-15", period: "daily" },
-            { tag: "yesterday", key: "yesterday", start: "2026-06-14", end: "2026-06-14", period: "daily" },
-            { tag: "current month", key: "current_month", start: "2026-06-01", end: "2026-06-15", period: "daily" },
-            { tag: "last 30 days", key: "last_30_days", start: "2026-05-16", end: "2026-06-15", period: "daily" },
-            { tag: "custom", key: "custom", start: "2025-07-01", end: "2026-06-15", period: "monthly" }
-        ];
-    }
-    function test_periodChoices(data) {
+    // Each choice asks the web service for its days, and the page then
+    // shows that period.
+    function test_periodChoices() {
         var csi = lineOf("VoIPAccount");
         openFromCard(csi, "metricsButton", "Service Metrics");
         verify(!pagePart("dataMetricsCard").visible);
-        clearRequests();
-        mouseClick(findChild(window.toolbar, "chooseDateButton"));
-        var popup = pagePart("datePickerDialog");
-        tryVerify(function () { return popup.opened; });
-        mouseClick(findChild(popup.contentItem, "choice_" + data.key));
-        if (data.key === "custom") {
-            var startDialog = pagePart("dateStartCalendarDialog");
-            tryVerify(function () { return startDialog.opened; });
-            pagePart("dateStartCalendar").selectedDate = new Date(2025, 6, 1, 10);
-            startDialog.accept();
-            var endDialog = pagePart("dateEndCalendarDialog");
-            tryVerify(function () { return endDialog.opened; });
-            endDialog.accept();
-        }
-        waitForLoad();
-        compare(metricsReads(), [{ "csi": csi, "date_start": data.start, "date_end": data.end, "period": data.period }]);
-        compare([page().dateStart, page().dateEnd], [data.start, data.end]);
+        [
+            { key: "today", start: "2026-06-15", end: "2026-06-15", period: "daily" },
+            { key: "yesterday", start: "2026-06-14", end: "2026-06-14", period: "daily" },
+            { key: "current_month", start: "2026-06-01", end: "2026-06-15", period: "daily" },
+            { key: "last_30_days", start: "2026-05-16", end: "2026-06-15", period: "daily" },
+            { key: "custom", start: "2025-07-01", end: "2026-06-15", period: "monthly" }
+        ].forEach(function (choice) {
+            clearRequests();
+            if (choice.key === "custom")
+                pickCustomPeriod(new Date(2025, 6, 1, 10));
+            else
+                pickPeriod(choice.key);
+            waitForLoad();
+            compare(metricsReads(), [{ "csi": csi, "date_start": choice.start, "date_end": choice.end,
+                                       "period": choice.period }], choice.key);
+            compare([page().dateStart, page().dateEnd], [choice.start, choice.end], choice.key);
+        });
+        compare(pagePart("metricsPeriodLabel").text, "Période du 01/07/2025 au 15/06/2026");
     }
 
     // The web service fails: the cards, the dates and the period stay,
@@ -92,8 +73,7 @@ StatisticsWindowCase {
         var label = pagePart("metricsPeriodLabel").text;
         script({ "method": "GET", "path": "/metrics", "status": 500, "reason": "Internal Server Error" });
         clearRequests();
-        pagePart("datePickerDialog").open();
-        mouseClick(findChild(pagePart("datePickerDialog").contentItem, "choice_yesterday"));
+        pickPeriod("yesterday");
         tryVerify(function () { return window.minorErrorToolTip.visible; }, 15000, "minor error");
         compare(window.minorErrorToolTip.text, "Actualisation impossible");
         verify(!pagePart("ptrFlickable").refreshing);
@@ -111,9 +91,7 @@ StatisticsWindowCase {
         // Only the stored copy is left, as after a restart.
         Veldo.cache = {};
         clearRequests();
-        mouseClick(findChild(pagePart("outgoingCallsMetricsCard"), "chartButton"));
-        tryVerify(function () { return page().name === "Service Metrics Graph"; });
-        waitForLoad();
+        openGraph("outgoingCallsMetricsCard");
         var bars = pagePart("stackedBarChart");
         verify(bars.visible);
         compare(bars.categoryCount, 15);
@@ -149,8 +127,7 @@ StatisticsWindowCase {
         compare(titles(), order);
 
         goBack();
-        tryVerify(function () { return page().name === "Home"; });
-        waitForDashboard();
+        compare(page().name, "Home");
         openFromCard(lineOf("UCaaSMobileAccount"), "statsButton", "Service Stats");
         compare(pagePart("repeater").count, 0);
     }
