@@ -172,6 +172,11 @@ int main(int argc, char *argv[])
     }
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     call(root.get(), "storeYear");
+    // As in the program, the window is on screen before the page opens.
+    if (timeToFrame(window, [] {}) < 0) {
+        std::fprintf(stderr, "bench_metrics_graph: the window shows no frame\n");
+        return 1;
+    }
     settle(300);
 
     std::vector<double> draws;

@@ -30,6 +30,16 @@ StatisticsWindowCase {
         compare(cardRows("outgoingCallsMetricsCard")[0][1],
                 Veldo.formatDuration(Math.round(sum(record.metrics.OutgoingCallMetric.series.minutes.values) / 1000)));
         verify(/^[0-9.]+ (Go|Mo)$/.test(cardRows("dataMetricsCard")[0][1]), cardRows("dataMetricsCard")[0][1]);
+        // Durations come in thousandths of a second (a call lasts 20 s at
+        // least in the demo account), data in kilobytes (50 MB a day at least).
+        var outgoing = record.metrics.OutgoingCallMetric.series;
+        outgoing.minutes.values.forEach(function (ms, i) {
+            verify(ms >= 20000 * outgoing.totalConnectedCalls.values[i], outgoing.minutes.keys[i] + ": " + ms);
+        });
+        record.metrics.DataMetric.series.data.values.forEach(function (kb) {
+            verify(kb >= 50000, kb);
+        });
+        compare(record.metrics.DataMetric.lastUpdate, "2026-06-15 10:00:00");
 
         clearRequests();
         openGraph("smsMetricsCard");
