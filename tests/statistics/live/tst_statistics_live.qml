@@ -110,6 +110,23 @@ StatisticsWindowCase {
         compare(metricsReads(), []);
     }
 
+    // Offline at the first visit nothing is stored: the cards count nothing,
+    // the graph is empty, nothing is asked and nothing keeps spinning.
+    function test_offlineFirstVisit() {
+        var csi = lineOf("MobileAccount");
+        networkSwitch.setOnline(false);
+        clearRequests();
+        openFromCard(csi, "metricsButton", "Service Metrics");
+        compare(cardRows("outgoingCallsMetricsCard"), [["Durée des appels", "00 s"], ["Nombre total d'appels", 0],
+                                                      ["Nombre total d'appels non répondus", 0]]);
+        compare(cardRows("dataMetricsCard"), [["Volume total de données", "0 o"]]);
+        compare(pagePart("lastUpdateLabel").text, "Données mises à jour le");
+        openGraph("smsMetricsCard");
+        verify(!window.busyDialog.visible);
+        compare(pagePart("splineChart").pointCount, 0);
+        compare(metricsReads(), []);
+    }
+
     // The usage page of a mobile line: the counters in their order; a failed
     // reload keeps them and says so. A line without counters: the header alone.
     function test_usageStats() {
