@@ -109,6 +109,7 @@ void TstFakeOperatorAccount::lineSubResourcesAnswerTheirLists()
         {QStringLiteral("blacklist"), QStringLiteral("Number")},
     };
     int checked = 0;
+    int usageCounters = 0;
     for (const QJsonValue &value : m_client.services(m_token)) {
         const QJsonObject line = value.toObject();
         const QString csi = line.value(QStringLiteral("csi")).toString();
@@ -121,11 +122,16 @@ void TstFakeOperatorAccount::lineSubResourcesAnswerTheirLists()
             }
             QCOMPARE(reply.status, 200);
             const QJsonArray list = reply.object().value(QStringLiteral("_embedded")).toObject().value(it.value()).toArray();
-            QVERIFY2(!list.isEmpty(), qPrintable(csi + QLatin1Char(' ') + it.key()));
+            // Some lines offer their usage counters and hold none.
+            if (it.key() == QLatin1String("usage_stats"))
+                usageCounters += list.size();
+            else
+                QVERIFY2(!list.isEmpty(), qPrintable(csi + QLatin1Char(' ') + it.key()));
             ++checked;
         }
     }
     QVERIFY(checked >= 8);
+    QVERIFY(usageCounters > 0);
 
     // Time rules say which one is in force; at most one is.
     const QString csi = m_client.firstLineWith(m_token, QString(), QStringLiteral("timerules")).value(QStringLiteral("csi")).toString();

@@ -66,6 +66,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("calls"), QStringLiteral("Call history size."), QStringLiteral("N"), QStringLiteral("400")},
         {QStringLiteral("token-lifetime"), QStringLiteral("Access token lifetime in seconds."), QStringLiteral("S"), QStringLiteral("3600")},
         {QStringLiteral("empty"), QStringLiteral("An account without lines.")},
+        {QStringLiteral("now"), QStringLiteral("The moment the history and metrics lead up to (yyyy-MM-ddThh:mm, local time)."),
+         QStringLiteral("DATETIME")},
     });
     parser.process(app);
 
@@ -84,6 +86,13 @@ int main(int argc, char *argv[])
     options.contacts = contacts;
     options.calls = calls;
     options.empty = parser.isSet(QStringLiteral("empty"));
+    if (parser.isSet(QStringLiteral("now"))) {
+        options.now = QDateTime::fromString(parser.value(QStringLiteral("now")), QStringLiteral("yyyy-MM-ddThh:mm"));
+        if (!options.now.isValid()) {
+            std::fprintf(stderr, "veldo-fake-operator: --now is written yyyy-MM-ddThh:mm\n");
+            return 2;
+        }
+    }
 
     Account account(options);
     RequestLog log;

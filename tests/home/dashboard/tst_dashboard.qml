@@ -212,7 +212,7 @@ DashboardCase {
             { tag: "search text", target: "searchLabel", page: "Search" },
             { tag: "search icon", target: "searchIcon", page: "Search" },
             { tag: "dial pad", target: "floatingActionButton", page: "Dialer" },
-            { tag: "line metrics", target: "metricsButton", page: "Metrics", line: true }
+            { tag: "line metrics", target: "metricsButton", page: "Service Metrics", line: true }
         ];
     }
     function test_navigation(data) {

@@ -21,14 +21,16 @@ struct LineSpec
     int firstDigit;
 };
 
-QJsonObject usageCounter(int id, const QString &unit, double total, double used, const QString &description,
-                         const QDateTime &now)
+// A usage counter of the current month. An empty `id` leaves the field out,
+// as for the counters the app has no name of its own for; `renews` false
+// leaves out the end of the period.
+QJsonObject usageCounter(const QString &id, const QString &unit, double total, double used, const QString &description,
+                         const QDateTime &now, bool renews = true)
 {
     const QDateTime start(QDate(now.date().year(), now.date().month(), 1), QTime(0, 0));
     const QDateTime end = start.addMonths(1).addSecs(-1);
-    return QJsonObject{
+    QJsonObject counter{
         {QStringLiteral("_resource_type"), QStringLiteral("UsageStatistics")},
-        {QStringLiteral("id"), id},
         {QStringLiteral("unit"), unit},
         {QStringLiteral("total"), total},
         {QStringLiteral("used"), used},
@@ -37,8 +39,12 @@ QJsonObject usageCounter(int id, const QString &unit, double total, double used,
         {QStringLiteral("last_usage_ts"), now.addSecs(-3600 * 5).toSecsSinceEpoch()},
         {QStringLiteral("last_update_ts"), now.addSecs(-600).toSecsSinceEpoch()},
         {QStringLiteral("start_ts"), start.toSecsSinceEpoch()},
-        {QStringLiteral("end_ts"), end.toSecsSinceEpoch()},
     };
+    if (!id.isEmpty())
+        counter.insert(QStringLiteral("id"), id);
+    if (renews)
+        counter.insert(QStringLiteral("end_ts"), end.toSecsSinceEpoch());
+    return counter;
 }
 
 QJsonObject profile(const QString &identifier, const QString &name, const QString &when, const QString &whereRaw,
@@ -134,7 +140,6 @@ void generateLines(AccountData &data, Rng &rng)
     const QDateTime now = data.generatedAt;
 
     int shortNumber = 201;
-    int counterId = 1;
     for (const LineSpec &spec : specs) {
         LineData line;
         line.listName = QString::fromLatin1(spec.listName);
@@ -205,14 +210,25 @@ void generateLines(AccountData &data, Rng &rng)
             line.nextTimeRuleNumber = 4;
         }
         if (spec.links.contains(QStringLiteral("usage_stats"))) {
-            if (QString::fromLatin1(spec.category) == QLatin1String("mobile")) {
-                line.usageStats.append(usageCounter(counterId++, QStringLiteral("Go"), 50, rng.between(30, 480) / 10.0, QStringLiteral("Internet mobile"), now));
-                line.usageStats.append(usageCounter(counterId++, QStringLiteral("SMS"), -1, rng.between(20, 300), QStringLiteral("SMS illimités"), now));
-                line.usageStats.append(usageCounter(counterId++, QStringLiteral("min"), 120, rng.between(5, 119), QStringLiteral("Appels vers l'international"), now));
-            } else {
-                line.usageStats.append(usageCounter(counterId++, QStringLiteral("min"), 1000, rng.between(50, 990), QStringLiteral("Appels vers les mobiles"), now));
-                line.usageStats.append(usageCounter(counterId++, QStringLiteral("min"), 60, rng.between(0, 59), QStringLiteral("Appels vers l'international"), now));
+            const QString list = QString::fromLatin1(spec.listName);
+            if (list == QLatin1String("MobileAccount")) {
+                // The known roaming and fair-use counters, not in the order the
+                // app shows them, and one of the web service's own naming.
+                line.usageStats.append(usageCounter(QStringLiteral("cutoff_world"), QStringLiteral("Mo"), 50,
+                                                    rng.between(0, 50), QStringLiteral("Roaming monde"), now));
+                line.usageStats.append(usageCounter(QString(), QStringLiteral("second"), 7200, rng.between(300, 7000),
+                                                    QStringLiteral("Appels vers l'international"), now, false));
+                line.usageStats.append(usageCounter(QStringLiteral("fairuse_europe"), QStringLiteral("ko"), 50000000,
+                                                    rng.between(3000000, 48000000), QStringLiteral("Internet mobile"), now));
+                line.usageStats.append(usageCounter(QStringLiteral("cutoff_enlarged_europe"), QStringLiteral("Mo"), 1024,
+                                                    rng.between(0, 1000), QStringLiteral("Roaming Europe élargie"), now));
+            } else if (list == QLatin1String("VoIPAccount")) {
+                line.usageStats.append(usageCounter(QString(), QStringLiteral("min"), 1000, rng.between(50, 990),
+                                                    QStringLiteral("Appels vers les mobiles"), now));
+                line.usageStats.append(usageCounter(QString(), QStringLiteral("min"), 60, rng.between(0, 59),
+                                                    QStringLiteral("Appels vers l'international"), now));
             }
+            // The other lines offer the list and hold no counter.
         }
         if (spec.links.contains(QStringLiteral("blacklist"))) {
             line.blacklist.append(QStringLiteral("anonymous"));

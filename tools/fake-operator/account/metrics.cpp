@@ -10,14 +10,18 @@ namespace metrics {
 
 namespace {
 
+// Call durations ("minutes" on the wire) are in thousandths of a second,
+// data in kilobytes of 1000 bytes, as the operator counts them.
 struct Day
 {
-    int callsIn = 0, connectedIn = 0, minutesIn = 0;
-    int callsOut = 0, connectedOut = 0, minutesOut = 0;
+    int callsIn = 0, connectedIn = 0;
+    double durationInMs = 0.0;
+    int callsOut = 0, connectedOut = 0;
+    double durationOutMs = 0.0;
     double costs = 0.0;
     int sms = 0;
     double smsCosts = 0.0;
-    int dataMb = 0;
+    double dataKb = 0.0;
 };
 
 Day dayFigures(const AccountData &data, const LineData &line, const QDate &date, bool mobile)
@@ -30,15 +34,15 @@ Day dayFigures(const AccountData &data, const LineData &line, const QDate &date,
     const int scale = weekend ? 2 : 12;
     day.callsIn = rng.below(scale + 1);
     day.connectedIn = day.callsIn - rng.below(day.callsIn / 3 + 1);
-    day.minutesIn = day.connectedIn * rng.between(1, 6);
+    day.durationInMs = day.connectedIn * rng.between(20, 360) * 1000.0 + rng.below(1000);
     day.callsOut = rng.below(scale + 1);
     day.connectedOut = day.callsOut - rng.below(day.callsOut / 4 + 1);
-    day.minutesOut = day.connectedOut * rng.between(1, 8);
-    day.costs = day.minutesOut * 0.02;
+    day.durationOutMs = day.connectedOut * rng.between(20, 480) * 1000.0 + rng.below(1000);
+    day.costs = day.durationOutMs / 60000.0 * 0.02;
     if (mobile) {
         day.sms = rng.below(weekend ? 6 : 15);
         day.smsCosts = day.sms * 0.01;
-        day.dataMb = rng.between(weekend ? 50 : 120, weekend ? 600 : 1600);
+        day.dataKb = rng.between(weekend ? 50 : 120, weekend ? 600 : 1600) * 1000.0 + rng.below(1000);
     }
     return day;
 }
@@ -75,9 +79,13 @@ QJsonObject reply(const AccountData &data, const LineData &line, QDate start, QD
         *error = QStringLiteral("period must be daily, monthly or annual");
         return QJsonObject();
     }
+    if (!end.isValid()) {
+        *error = QStringLiteral("date_end must be a date");
+        return QJsonObject();
+    }
     if (!start.isValid())
-        start = firstDay(data);
-    if (!end.isValid() || end < start) {
+        start = QDate(end.year(), end.month(), 1);
+    if (end < start) {
         *error = QStringLiteral("date_end must be a date on or after date_start");
         return QJsonObject();
     }
@@ -88,7 +96,7 @@ QJsonObject reply(const AccountData &data, const LineData &line, QDate start, QD
     const bool mobile = line.account.value(QStringLiteral("category")).toString() == QLatin1String("mobile");
 
     QStringList keys;
-    QMap<QString, double> callsIn, connectedIn, minutesIn, callsOut, connectedOut, minutesOut, costsOut, sms, smsCosts, dataMb;
+    QMap<QString, double> callsIn, connectedIn, minutesIn, callsOut, connectedOut, minutesOut, costsOut, sms, smsCosts, dataKb;
     for (QDate date = start; date <= end; date = date.addDays(1)) {
         const QString key = keyFor(date, period);
         if (keys.isEmpty() || keys.last() != key)
@@ -96,14 +104,14 @@ QJsonObject reply(const AccountData &data, const LineData &line, QDate start, QD
         const Day day = dayFigures(data, line, date, mobile);
         callsIn[key] += day.callsIn;
         connectedIn[key] += day.connectedIn;
-        minutesIn[key] += day.minutesIn;
+        minutesIn[key] += day.durationInMs;
         callsOut[key] += day.callsOut;
         connectedOut[key] += day.connectedOut;
-        minutesOut[key] += day.minutesOut;
+        minutesOut[key] += day.durationOutMs;
         costsOut[key] += day.costs;
         sms[key] += day.sms;
         smsCosts[key] += day.smsCosts;
-        dataMb[key] += day.dataMb;
+        dataKb[key] += day.dataKb;
     }
     for (auto *costs : {&costsOut, &smsCosts}) {
         for (auto it = costs->begin(); it != costs->end(); ++it)
@@ -141,7 +149,7 @@ QJsonObject reply(const AccountData &data, const LineData &line, QDate start, QD
         smsSeries.insert(QStringLiteral("sms"), points(keys, sms));
         smsSeries.insert(QStringLiteral("costs"), points(keys, smsCosts));
         QJsonObject dataSeries = series(QString());
-        dataSeries.insert(QStringLiteral("data"), points(keys, dataMb));
+        dataSeries.insert(QStringLiteral("data"), points(keys, dataKb));
         embedded.insert(QStringLiteral("SMSMetric"), QJsonArray{metric(QStringLiteral("SMSMetric"), smsSeries)});
         embedded.insert(QStringLiteral("DataMetric"), QJsonArray{metric(QStringLiteral("DataMetric"), dataSeries)});
     }

@@ -15,7 +15,8 @@ namespace metrics {
 QDate firstDay(const AccountData &data);
 
 // The reply of the metrics resource for a line, dates and period ("daily",
-// "monthly" or "annual"); an invalid start means "from the first day".
+// "monthly" or "annual"); an invalid start means "from the 1st of the end's
+// month". Points are keyed in the period's format.
 // Returns an error text in `error` when the request cannot be answered.
 QJsonObject reply(const AccountData &data, const LineData &line, QDate start, QDate end, const QString &period,
                   QString *error);
