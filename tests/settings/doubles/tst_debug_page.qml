@@ -1,0 +1,87 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/singletons"
+import "../shared"
+
+// The debug page: the live log, and the web test that only debugging builds
+// offer, asking the operator's public web root.
+DoublesCase {
+    id: testCase
+    name: "DebugPage"
+    window: stubWindow
+
+    StubWindow {
+        id: stubWindow
+    }
+
+    function tabsOf(page) {
+        var tabBar = named(page, "tabBar");
+        var texts = [];
+        for (var i = 0; i < tabBar.count; i++)
+            texts.push(tabBar.itemAt(i).text);
+        return texts;
+    }
+
+    function test_tabs_data() {
+        return [
+            { tag: "debugging disabled", debugging: false, tabs: ["Logs"] },
+            { tag: "debugging enabled", debugging: true, tabs: ["Logs", "Misc"] }
+        ];
+    }
+    function test_tabs(data) {
+        window.nativeTools.debuggingEnabled = data.debugging;
+        var page = pushPage("qrc:/pages/DebugPage.qml");
+        compare(page.name, "Debug");
+        compare(tabsOf(page), data.tabs);
+        compare(named(page, "swipeView").count, data.tabs.length);
+        verify(!window.floatingActionButton.visible);
+        if (data.debugging) {
+            named(page, "tabBar").currentIndex = 1;
+            compare(named(page, "swipeView").currentIndex, 1);
+            named(page, "swipeView").currentIndex = 0;
+            compare(named(page, "tabBar").currentIndex, 0);
+        }
+    }
+
+    // The page shows the log so far, then each new line at its end.
+    function test_liveLog() {
+        console.log("Before the debug page opens");
+        var page = pushPage("qrc:/pages/DebugPage.qml");
+        var textArea = named(page, "debugLogTextArea");
+        verify(textArea.readOnly);
+        compare(textArea.textFormat, TextEdit.PlainText);
+        compare(textArea.text, debugLog.debugLog);
+        var before = textArea.length;
+        console.log("A <b>line</b> written while the page is open");
+        tryVerify(function () { return textArea.length > before; });
+        var lines = textArea.text.split("\n").filter(function (line) { return line !== ""; });
+        verify(lines[lines.length - 1].indexOf("A <b>line</b> written while the page is open") !== -1,
+               lines[lines.length - 1]);
+        compare(textArea.text, debugLog.debugLog);
+    }
+
+    function test_webTest_data() {
+        return [
+            { tag: "answered", status: 0, shown: "OK" },
+            { tag: "refused", status: 500, shown: "NOK: [500] Internal Server Error" }
+        ];
+    }
+    function test_webTest(data) {
+        window.nativeTools.debuggingEnabled = true;
+        if (data.status)
+            script({ method: "GET", path: "/", status: data.status, reason: "Internal Server Error" });
+        var page = pushPage("qrc:/pages/DebugPage.qml");
+        mouseClick(named(page, "tabBar").itemAt(1));
+        tryVerify(function () {
+            var swipeView = named(page, "swipeView");
+            return swipeView.currentIndex === 1 && !swipeView.contentItem.moving;
+        });
+        wait(300);
+        mouseClick(named(page, "testWebButton"));
+        tryVerify(function () { return window.recorded("showMinorError").length === 1; }, 5000);
+        compare(window.recorded("showMinorError"), [data.shown]);
+        var asked = requestsMatching(/^\/$/);
+        compare(asked.length, 1);
+        compare(asked[0].method, "GET");
+    }
+}
