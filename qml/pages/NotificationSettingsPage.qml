@@ -20,6 +20,9 @@ Page {
             refreshPage();
     }
     function refreshPage() {
+        // An equal list would keep the rows as they are: they must be built
+        // again to read the settings anew.
+        settingsRepeater.model = [];
         settingsRepeater.model = NotificationPage.centrexEntries(Veldo.services);
     }
     // Acts on the user's toggle, whose new state the switch already shows;

@@ -35,17 +35,21 @@ DoublesCase {
         compare(tabsOf(page), data.tabs);
         compare(named(page, "swipeView").count, data.tabs.length);
         verify(!window.floatingActionButton.visible);
-        if (data.debugging) {
-            named(page, "tabBar").currentIndex = 1;
-            compare(named(page, "swipeView").currentIndex, 1);
-            named(page, "swipeView").currentIndex = 0;
-            compare(named(page, "tabBar").currentIndex, 0);
-        }
+        // A tap on a tab and a swipe both move the pane and the tab.
+        var tabBar = named(page, "tabBar");
+        var swipeView = named(page, "swipeView");
+        mouseClick(tabBar.itemAt(tabBar.count - 1));
+        compare(swipeView.currentIndex, tabBar.count - 1);
+        swipeView.decrementCurrentIndex();
+        compare(tabBar.currentIndex, 0);
     }
 
     // The page shows the log so far, then each new line at its end.
     function test_liveLog() {
+        messageCapture.start();
         console.log("Before the debug page opens");
+        verify(debugLog.enabled);
+        verify(debugLog.debugLog.indexOf("Before the debug page opens") !== -1, "the log collects: " + debugLog.debugLog.length);
         var page = pushPage("qrc:/pages/DebugPage.qml");
         var textArea = named(page, "debugLogTextArea");
         verify(textArea.readOnly);
@@ -58,6 +62,7 @@ DoublesCase {
         verify(lines[lines.length - 1].indexOf("A <b>line</b> written while the page is open") !== -1,
                lines[lines.length - 1]);
         compare(textArea.text, debugLog.debugLog);
+        messageCapture.stop();
     }
 
     function test_webTest_data() {

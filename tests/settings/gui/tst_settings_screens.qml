@@ -217,18 +217,19 @@ SettingsCase {
     // Reached as a developer reaches it: the options menu of a program
     // started with the debug switch.
     function test_7_debug() {
+        messageCapture.start();
         console.log("The debug page shows every line of the log");
         verify(window.toolbar.rowItems.menuButton.visible);
         mouseClick(window.toolbar.rowItems.menuButton);
-        var menuItem = named(window.toolbar.optionsMenu.contentItem, "debugMenuItem");
         tryVerify(function () { return window.toolbar.optionsMenu.opened; });
-        mouseClick(menuItem);
+        mouseClick(named(window.toolbar.optionsMenu.contentItem, "debugMenuItem"));
         tryVerify(function () { return window.currentItem.name === "Debug"; });
         compare(window.stackView.depth, 1);
         var textArea = named(window.currentItem, "debugLogTextArea");
         verify(textArea.text.indexOf("The debug page shows every line of the log") !== -1);
         wait(300);
         screenshot("debug");
+        messageCapture.stop();
         window.goToHomePage();
     }
 }

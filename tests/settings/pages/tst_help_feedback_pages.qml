@@ -53,7 +53,7 @@ SettingsCase {
         compare(WebViewStub.requestedUrls, [Veldo.getHelpUrl()]);
         verify(Veldo.getHelpUrl().indexOf(endpoints.webRoot + "/orbiqhelp/?platform=") === 0);
         tryVerify(function () { return webView.opacity === 1; });
-        verify(!window.busyDialog.visible);
+        tryVerify(function () { return !window.busyDialog.visible; });
         verify(!window.errorDialog.visible);
     }
 
@@ -62,7 +62,7 @@ SettingsCase {
         openHelpFromDrawer();
         tryVerify(function () { return window.currentItem.name === "Home"; });
         tryVerify(function () { return errorShown(offlineText); });
-        verify(!window.busyDialog.visible);
+        tryVerify(function () { return !window.busyDialog.visible; });
     }
 
     // A link that fails once the page shows leaves the page too.
@@ -91,12 +91,17 @@ SettingsCase {
         if (data.reachable) {
             var webView = named(page, "webView");
             tryVerify(function () { return webView.opacity === 1; });
+            // The busy dialog is modal until it has gone.
+            tryVerify(function () { return !window.busyDialog.visible; });
             verify(window.toolbar.rowItems.closeButton.visible);
             mouseClick(window.toolbar.rowItems.closeButton);
         }
         verifyBackOnSignInPage();
-        verify(!window.busyDialog.visible);
-        compare(errorShown(offlineText), !data.reachable);
+        tryVerify(function () { return !window.busyDialog.visible; });
+        if (data.reachable)
+            verify(!window.errorDialog.visible);
+        else
+            tryVerify(function () { return errorShown(offlineText); });
     }
 
     // A load that never ends counts as failed after 30 s, so the busy dialog
@@ -110,8 +115,8 @@ SettingsCase {
         verify(window.busyDialog.visible);
         page.loadTimeout = 300;
         tryVerify(function () { return window.currentItem.name === "Home"; }, 3000);
-        verify(!window.busyDialog.visible);
-        verify(errorShown(offlineText));
+        tryVerify(function () { return !window.busyDialog.visible; });
+        tryVerify(function () { return errorShown(offlineText); });
     }
 
     function test_feedback() {

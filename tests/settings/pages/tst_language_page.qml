@@ -49,7 +49,7 @@ SettingsCase {
         return [
             { tag: "English", locale: "en_US", home: "Dashboard", row: "English" },
             { tag: "English again", locale: "en_US", home: "Dashboard", row: "English" },
-            { tag: "French", locale: "fr_FR", home: "Accueil", row: "Français" }
+            { tag: "French", locale: "fr_FR", home: "Tableau de bord", row: "Français" }
         ];
     }
     function test_2_choices(data) {

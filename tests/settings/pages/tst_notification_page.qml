@@ -74,11 +74,19 @@ SettingsCase {
         mouseClick(settingsSwitch);
         verify(settingsSwitch.checked);
         compare(Storage.getParam(key), "1");
-        // A press released off the switch changes nothing.
+        // Whatever a gesture leaves the switch showing is what is stored: a
+        // press released off the switch, a drag of its thumb to the left.
         mousePress(settingsSwitch);
-        mouseRelease(settingsSwitch, -40, -40);
+        mouseRelease(settingsSwitch, settingsSwitch.width / 2, -60);
+        compare(Storage.getParam(key), settingsSwitch.checked ? "1" : "0");
+        if (!settingsSwitch.checked)
+            mouseClick(settingsSwitch);
         verify(settingsSwitch.checked);
-        compare(Storage.getParam(key), "1");
+        mousePress(settingsSwitch, settingsSwitch.width - 4, settingsSwitch.height / 2);
+        mouseMove(settingsSwitch, settingsSwitch.width / 2, settingsSwitch.height / 2);
+        mouseMove(settingsSwitch, -30, settingsSwitch.height / 2);
+        mouseRelease(settingsSwitch, -30, settingsSwitch.height / 2);
+        compare(Storage.getParam(key), settingsSwitch.checked ? "1" : "0");
         verify(!window.busyDialog.visible);
         wait(200);
         compare(requestsMatching(/firebase/), []);

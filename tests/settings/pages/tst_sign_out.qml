@@ -21,7 +21,7 @@ SettingsCase {
             return window.stackView.depth === 0 && String(window.loader.source) === "qrc:/pages/LoginPage.qml";
         }, 10000, "back on the sign-in page");
         tryVerify(function () { return window.loader.status === Loader.Ready; });
-        verify(!window.busyDialog.visible);
+        tryVerify(function () { return !window.busyDialog.visible; });
         compare(Storage.getParam("refresh_token"), null);
         compare(Veldo.services.count, 0);
         // The interface language is the user's, not the account's.

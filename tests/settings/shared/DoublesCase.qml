@@ -57,6 +57,8 @@ TestCase {
         tryVerify(function () { return window.stackView.currentItem !== null && !window.stackView.busy; });
         var page = window.stackView.currentItem;
         page.onCustomAction("stackChanged");
+        // Rows built by the page are laid out before a test clicks them.
+        waitForRendering(window.contentItem);
         return page;
     }
     function named(item, name) {

@@ -1,9 +1,9 @@
 // The Qt Quick Test main of the settings and information pages: what the
 // program's start-up gives the real window (native objects, application
 // object, analytics type, version), on a fresh profile and against the fake
-// operator. With VELDO_TEST_DEBUG_SWITCH set, as with the program's debug
-// switch, the debug log collects every message, so that the debug page has
-// a live log to show. Built with
+// operator. With VELDO_TEST_DEBUG_SWITCH set, the debug log is on, as with
+// the program's debug switch, and collects the messages written while a test
+// captures them, so that the debug page has a live log to show. Built with
 // VELDO_TEST_WEB_ENGINE, it also starts the web engine before the
 // application object, as the program does, for the real web view.
 #include <QtQuickTest>
@@ -30,6 +30,34 @@ namespace {
 #endif
 } // namespace
 
+// Puts the program's message handler in front of the test logger's, which
+// each test case installs anew: `messageCapture.start()` from a test.
+class MessageCapture : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~MessageCapture() override { stop(); }
+
+    Q_INVOKABLE void start()
+    {
+        stop();
+        oldMessageHandler = qInstallMessageHandler(myMessageOutput);
+        m_capturing = true;
+    }
+    Q_INVOKABLE void stop()
+    {
+        if (!m_capturing)
+            return;
+        qInstallMessageHandler(oldMessageHandler);
+        oldMessageHandler = nullptr;
+        m_capturing = false;
+    }
+
+private:
+    bool m_capturing = false;
+};
+
 class SettingsTestSetup : public QObject
 {
     Q_OBJECT
@@ -42,7 +70,6 @@ public slots:
         // The program's one log, fed by the message handler for the whole run.
         debugLog = new DebugLog(this);
         debugLog->setEnabled(qEnvironmentVariableIsSet("VELDO_TEST_DEBUG_SWITCH"));
-        oldMessageHandler = qInstallMessageHandler(myMessageOutput);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -50,14 +77,11 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("qApp"), QCoreApplication::instance());
         context->setContextProperty(QStringLiteral("debugLog"), debugLog);
+        context->setContextProperty(QStringLiteral("messageCapture"), new MessageCapture(engine));
         // Where the screen tests save their screenshots (empty: none are saved).
         context->setContextProperty(QStringLiteral("screenshotDirectory"), qEnvironmentVariable("VELDO_SCREENSHOT_DIR"));
     }
-    void cleanupTestCase()
-    {
-        qInstallMessageHandler(oldMessageHandler);
-        debugLog = nullptr;
-    }
+    void cleanupTestCase() { debugLog = nullptr; }
 };
 
 // One level of indirection so the test's name, not the macro's, is stringified.
