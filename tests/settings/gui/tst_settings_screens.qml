@@ -13,15 +13,16 @@ SettingsCase {
     id: testCase
     name: "SettingsScreens"
 
-    // Every translated text the tool bar, tab bar, drawer and home page show
-    // (the tab bar shows icons only), in French and in English.
+    // Every translated text the tool bar, tab bar, drawer and home page can
+    // show (the tab bar shows icons only), as French and English display them.
+    // A dynamic profile is shown with its active profile's name in brackets.
     readonly property var chromeTexts: [
-        ["Accueil", "Dashboard"],
+        ["Tableau de bord", "Dashboard"],
         ["Rechercher un contact", "Search a contact"],
         ["Profil de renvoi", "Call forwarding profiles"],
-        ["Présentation du numéro", "Presented number"],
+        ["Numéro présenté", "Presented number"],
         ["Numéro(s) d'accueil", "ACD Availability"],
-        ["Disponibilités mixtes", "Mixed availability"],
+        ["Disponibilité mixte", "Mixed availability"],
         ["Dynamique", "Dynamic"],
         ["Masqué", "Masked"],
         ["Pas de service", "No services"],
@@ -30,11 +31,14 @@ SettingsCase {
         ["Aide", "Help"],
         ["Formulaire de retour", "Feedback"]
     ]
-    // Texts that every language shows the same: the brand and the account's data.
-    readonly property var alwaysShown: ["Accueil", "Rechercher un contact", "Profil de renvoi",
-        "Planifier une conférence", "Paramètres de l'application", "Aide", "Formulaire de retour"]
+    // The ones the demo account's home page and the drawer always show.
+    readonly property var alwaysShown: ["Tableau de bord", "Rechercher un contact", "Profil de renvoi",
+        "Numéro présenté", "Numéro(s) d'accueil", "Dynamique", "Planifier une conférence",
+        "Paramètres de l'application", "Aide", "Formulaire de retour"]
 
     function initTestCase() {
+        // The debug log collects from here on, as with the debug switch.
+        messageCapture.start();
         resetAccount();
         createSignedInWindow();
         wait(1500);
@@ -44,6 +48,7 @@ SettingsCase {
     function cleanup() {
     }
     function cleanupTestCase() {
+        messageCapture.stop();
         if (window)
             window.destroy();
     }
@@ -88,13 +93,18 @@ SettingsCase {
         var texts = [window.toolbar, window.navBar, window.drawer.contentItem, window.currentItem]
             .reduce(function (all, root) { return all.concat(visibleTexts(root)); }, []);
         closeDrawer();
+        function shows(text) {
+            return texts.some(function (shown) {
+                return shown === text || shown.indexOf(text + " (") === 0;
+            });
+        }
         chromeTexts.forEach(function (pair) {
-            verify(texts.indexOf(pair[1 - column]) === -1,
+            verify(!shows(pair[1 - column]),
                    "\"" + pair[1 - column] + "\" still shows in " + locale + ": " + JSON.stringify(texts));
         });
         alwaysShown.forEach(function (french) {
             var expected = chromeTexts.filter(function (pair) { return pair[0] === french; })[0][column];
-            verify(texts.indexOf(expected) !== -1, "\"" + expected + "\" missing in " + locale + ": " + JSON.stringify(texts));
+            verify(shows(expected), "\"" + expected + "\" missing in " + locale + ": " + JSON.stringify(texts));
         });
         // The drawer's version line gives the build date as the language writes it.
         var stamp = buildDateTime.toLocaleString(Qt.locale(locale), Locale.NarrowFormat);
@@ -156,7 +166,7 @@ SettingsCase {
         wait(300);
         screenshot("notification-settings");
         window.goBack();
-        tryVerify(function () { return window.currentItem === page; });
+        tryVerify(function () { return window.currentItem === page && !window.stackView.busy; });
         mouseClick(named(page, "aboutLink"));
         tryVerify(function () { return window.currentItem.name === "About"; });
         wait(300);
@@ -217,7 +227,6 @@ SettingsCase {
     // Reached as a developer reaches it: the options menu of a program
     // started with the debug switch.
     function test_7_debug() {
-        messageCapture.start();
         console.log("The debug page shows every line of the log");
         verify(window.toolbar.rowItems.menuButton.visible);
         mouseClick(window.toolbar.rowItems.menuButton);
@@ -229,7 +238,6 @@ SettingsCase {
         verify(textArea.text.indexOf("The debug page shows every line of the log") !== -1);
         wait(300);
         screenshot("debug");
-        messageCapture.stop();
         window.goToHomePage();
     }
 }
