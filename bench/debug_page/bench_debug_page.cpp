@@ -1,12 +1,13 @@
 // Opens the debug page over a debug log of 20,000 lines (about 2 MB) in a
 // small window, then writes lines to the log one at a time. Prints the time
 // from the push to the page's first frame, and for each new line the time
-// from writing it to the frame that shows it (median and worst), beside the
-// time the page would take to take the whole log again for one line.
+// from writing it to its row in the page and to the frame that shows it
+// (median and worst).
 //
 //   bench_debug_page [lines (20000)] [appended lines (200)]
 //
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on the offscreen platform (software scene graph) unless
+// QT_QPA_PLATFORM says otherwise.
 
 #include "debug_log.h"
 #include "test_native_objects.h"
@@ -17,7 +18,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -93,8 +93,12 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Offscreen there is no OpenGL: the software scene graph draws.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int lines = arguments.size() > 1 ? arguments.at(1).toInt() : 20000;
@@ -128,29 +132,24 @@ int main(int argc, char *argv[])
     push.evaluate();
     const double openMs = untilNextFrame(window, clock, pushed);
 
-    auto *textArea = root->findChild<QQuickItem *>(QStringLiteral("debugLogTextArea"));
-    if (!textArea || textArea->property("length").toInt() < log.getDebugLog().size() - 1) {
+    auto *rows = root->findChild<QObject *>(QStringLiteral("debugLogModel"));
+    if (!rows || rows->property("count").toInt() != lines) {
         std::fprintf(stderr, "The page does not show the log\n");
         return 1;
     }
 
     std::vector<double> perLine;
+    std::vector<double> toRow;
     for (int i = 0; i < appended; ++i) {
         const qint64 start = clock.nsecsElapsed();
+        // The page adds the row while the log emits its change.
         log.appendLine(logLine(lines + i));
+        toRow.push_back((clock.nsecsElapsed() - start) / 1e6);
         perLine.push_back(untilNextFrame(window, clock, start));
     }
-    if (textArea->property("length").toInt() < log.getDebugLog().size() - 1) {
+    if (rows->property("count").toInt() != lines + appended) {
         std::fprintf(stderr, "The new lines did not reach the page\n");
         return 1;
-    }
-
-    // What one line would cost if the page took the whole log again.
-    std::vector<double> wholeText;
-    for (int i = 0; i < 5; ++i) {
-        const qint64 start = clock.nsecsElapsed();
-        textArea->setProperty("text", log.getDebugLog());
-        wholeText.push_back(untilNextFrame(window, clock, start));
     }
 
     std::printf("debug log: %d lines, %.2f MB\n", lines + appended,
@@ -158,6 +157,7 @@ int main(int argc, char *argv[])
     std::printf("open to first frame: %.1f ms\n", openMs);
     std::printf("one new line to its frame: median %.2f ms, worst %.2f ms (%d lines)\n", median(perLine),
                 *std::max_element(perLine.begin(), perLine.end()), appended);
-    std::printf("the whole log set again, for comparison: median %.1f ms\n", median(wholeText));
+    std::printf("one new line to its row in the page: median %.3f ms, worst %.2f ms\n", median(toRow),
+                *std::max_element(toRow.begin(), toRow.end()));
     return 0;
 }

@@ -16,14 +16,27 @@ Page {
 
     function onCustomAction(actionName, params) {
     }
-    // The log only grows: the part not shown yet is added at the end, so a
-    // long log is never laid out again as a whole.
+    // The log only grows: the part not shown yet becomes new rows at the end.
+    // A log of tens of thousands of lines is a list whose rows are made only
+    // while on screen: one text area holding it all takes seconds to lay out
+    // and to draw, and again for every line added.
     function appendNewLogText() {
         var part = debugLog.debugLogFrom(priv.shownLength);
         if (part.length === 0)
             return;
         priv.shownLength += part.length;
-        debugLogTextArea.insert(debugLogTextArea.length, part);
+        var lines = (priv.unfinishedLine + part).split("\n");
+        // Every line of the log ends with a line break: what follows the
+        // last one belongs to the next line.
+        priv.unfinishedLine = lines.pop();
+        var following = debugLogView.atYEnd && debugLogModel.count > 0;
+        debugLogModel.append(lines.map(function (line) {
+            return {
+                "line": line
+            };
+        }));
+        if (following)
+            debugLogView.positionViewAtEnd();
     }
     function testWeb() {
         var window = Veldo.mainWindow;
@@ -53,6 +66,11 @@ Page {
         id: priv
 
         property int shownLength: 0
+        property string unfinishedLine: ""
+    }
+    ListModel {
+        id: debugLogModel
+        objectName: "debugLogModel"
     }
     Connections {
         target: debugLog
@@ -93,19 +111,22 @@ Page {
             height: swipeView.height
             Material.background: "white"
 
-            Flickable {
-                id: debugLogFlickable
-                objectName: "debugLogFlickable"
+            ListView {
+                id: debugLogView
+                objectName: "debugLogView"
                 anchors.fill: parent
                 boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: debugLogModel
 
                 ScrollIndicator.vertical: ScrollIndicator {}
 
-                TextArea.flickable: StyledTextArea {
-                    id: debugLogTextArea
-                    objectName: "debugLogTextArea"
+                delegate: TextEdit {
+                    width: debugLogView.width
                     // Log lines are shown as written, never read as markup.
                     textFormat: TextEdit.PlainText
+                    text: model.line
+                    font.family: getCustomFontName()
                     font.pixelSize: 11
                     wrapMode: Text.Wrap
                     readOnly: true

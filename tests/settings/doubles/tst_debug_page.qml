@@ -44,25 +44,37 @@ DoublesCase {
         compare(tabBar.currentIndex, 0);
     }
 
-    // The page shows the log so far, then each new line at its end.
+    function rowsOf(page) {
+        var model = named(page, "debugLogModel");
+        var rows = [];
+        for (var i = 0; i < model.count; i++)
+            rows.push(model.get(i).line);
+        return rows;
+    }
+
+    // The page shows the log so far, then each new line at its end, as
+    // written (never read as markup).
     function test_liveLog() {
         messageCapture.start();
         console.log("Before the debug page opens");
         verify(debugLog.enabled);
-        verify(debugLog.debugLog.indexOf("Before the debug page opens") !== -1, "the log collects: " + debugLog.debugLog.length);
         var page = pushPage("qrc:/pages/DebugPage.qml");
-        var textArea = named(page, "debugLogTextArea");
-        verify(textArea.readOnly);
-        compare(textArea.textFormat, TextEdit.PlainText);
-        compare(textArea.text, debugLog.debugLog);
-        var before = textArea.length;
+        compare(rowsOf(page).join("\n") + "\n", debugLog.debugLog);
+        var before = rowsOf(page).length;
         console.log("A <b>line</b> written while the page is open");
-        tryVerify(function () { return textArea.length > before; });
-        var lines = textArea.text.split("\n").filter(function (line) { return line !== ""; });
-        verify(lines[lines.length - 1].indexOf("A <b>line</b> written while the page is open") !== -1,
-               lines[lines.length - 1]);
-        compare(textArea.text, debugLog.debugLog);
         messageCapture.stop();
+        tryVerify(function () { return rowsOf(page).length === before + 1; });
+        var rows = rowsOf(page);
+        verify(rows[rows.length - 1].indexOf("A <b>line</b> written while the page is open") !== -1, rows[rows.length - 1]);
+        compare(rows.join("\n") + "\n", debugLog.debugLog);
+        var view = named(page, "debugLogView");
+        compare(view.count, rows.length);
+        view.positionViewAtEnd();
+        waitForRendering(view);
+        var lastRow = view.itemAtIndex(rows.length - 1);
+        verify(lastRow !== null);
+        compare(lastRow.textFormat, TextEdit.PlainText);
+        verify(lastRow.text.indexOf("<b>line</b>") !== -1);
     }
 
     function test_webTest_data() {

@@ -234,8 +234,9 @@ SettingsCase {
         mouseClick(named(window.toolbar.optionsMenu.contentItem, "debugMenuItem"));
         tryVerify(function () { return window.currentItem.name === "Debug"; });
         compare(window.stackView.depth, 1);
-        var textArea = named(window.currentItem, "debugLogTextArea");
-        verify(textArea.text.indexOf("The debug page shows every line of the log") !== -1);
+        var rows = named(window.currentItem, "debugLogModel");
+        verify(rows.count > 10);
+        verify(rows.get(rows.count - 1).line.indexOf("The debug page shows every line of the log") !== -1);
         wait(300);
         screenshot("debug");
         window.goToHomePage();
