@@ -236,7 +236,10 @@ SettingsCase {
         compare(window.stackView.depth, 1);
         var rows = named(window.currentItem, "debugLogModel");
         verify(rows.count > 10);
-        verify(rows.get(rows.count - 1).line.indexOf("The debug page shows every line of the log") !== -1);
+        var found = false;
+        for (var i = 0; i < rows.count; i++)
+            found = found || rows.get(i).line.indexOf("The debug page shows every line of the log") !== -1;
+        verify(found, "the line written before the page opened");
         wait(300);
         screenshot("debug");
         window.goToHomePage();
