@@ -54,7 +54,10 @@ SettingsCase {
     }
 
     function screenshot(name) {
-        waitForRendering(window.contentItem);
+        // A frame is asked for: waiting for one on a still window would
+        // last the whole time-out.
+        window.requestUpdate();
+        waitForRendering(window.contentItem, 2000);
         var image = grabImage(window.contentItem.parent);
         verify(image.width >= window.width && image.height >= window.height, "window grabbed");
         if (screenshotDirectory !== "")
@@ -240,6 +243,7 @@ SettingsCase {
         for (var i = 0; i < rows.count; i++)
             found = found || rows.get(i).line.indexOf("The debug page shows every line of the log") !== -1;
         verify(found, "the line written before the page opened");
+        tryVerify(function () { return !window.stackView.busy && !window.toolbar.optionsMenu.visible; });
         wait(300);
         screenshot("debug");
         window.goToHomePage();
