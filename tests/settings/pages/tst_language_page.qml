@@ -45,6 +45,22 @@ SettingsCase {
         verify(!rowOf(page, "en_US").checked);
     }
 
+    // The sticky offline strip is written once: it follows the language too.
+    function test_3_offlineStripFollowsTheLanguage() {
+        window.updateConnectionStatus(false);
+        compare(window.mainError.text, "Connexion à Internet impossible");
+        Veldo.setLanguage("en_US");
+        compare(window.mainError.text, "Impossible to connect to the Internet");
+        verify(window.mainError.visible);
+        Veldo.setLanguage("fr_FR");
+        compare(window.mainError.text, "Connexion à Internet impossible");
+        window.updateConnectionStatus(true);
+        verify(!window.mainError.visible);
+        // Back online, a change of language brings no strip back.
+        Veldo.setLanguage("fr_FR");
+        verify(!window.mainError.visible);
+    }
+
     function test_2_choices_data() {
         return [
             { tag: "English", locale: "en_US", home: "Dashboard", row: "English" },
