@@ -27,9 +27,9 @@ SettingsCase {
     function test_texts_data() {
         return [
             { tag: "French", locale: "fr_FR", title: "A propos", heading: "Crédits des parties tierces\n",
-              notice: "Orbiq est édité par Veldo." },
+              notice: "Orbiq est édité par Veldo.", built: "02/01/2025 07:08" },
             { tag: "English", locale: "en_US", title: "About", heading: "Third-party credits\n",
-              notice: "Orbiq is published by Veldo." }
+              notice: "Orbiq is published by Veldo.", built: "1/2/25 7:08 AM" }
         ];
     }
     function test_texts(data) {
@@ -41,8 +41,8 @@ SettingsCase {
         var version = named(page, "appVersion").text.split("\n");
         compare(version.length, 2);
         compare(version[0], "Version 2.1.4");
-        compare(version[1], buildDateTime.toLocaleString(Qt.locale(data.locale), Locale.NarrowFormat));
-        verify(version[1].indexOf("2025") !== -1 || version[1].indexOf("25") !== -1, version[1]);
+        // The tests' fixed build stamp, 2 January 2025 at 07:08:09.
+        compare(version[1], data.built);
         verify(named(page, "about").text.indexOf(data.notice) === 0, named(page, "about").text);
         var credits = named(page, "about2").text;
         verify(credits.indexOf(data.heading) === 0, credits);
