@@ -19,6 +19,12 @@ QString DebugLog::getDebugLog() const
     return m_debugLog;
 }
 
+QString DebugLog::debugLogFrom(int position) const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_debugLog.mid(qMax(0, position));
+}
+
 bool DebugLog::isEnabled() const
 {
     const QMutexLocker lock(&m_mutex);

@@ -19,6 +19,9 @@ public:
     explicit DebugLog(QObject *parent = nullptr);
 
     QString getDebugLog() const;
+    // What was written from `position` on (a count of characters), so that a
+    // view of a long log can append what is new instead of taking it whole.
+    Q_INVOKABLE QString debugLogFrom(int position) const;
     bool isEnabled() const;
     bool isFileWritingEnabled() const;
     void setEnabled(bool enabled);

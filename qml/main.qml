@@ -28,6 +28,8 @@ ApplicationWindow {
                                })
     property string pageBackgroundColor: Veldo.theme.appBackgroundColor
     property bool homePageDrawn: false
+    // The last network state reported, for the offline strip's text.
+    property bool isOnline: true
     property alias stackView: stackView
     property alias currentItem: stackView.currentItem
     property alias loader: loader
@@ -101,6 +103,7 @@ ApplicationWindow {
         mainError.visible = false;
     }
     function updateConnectionStatus(onlineState) {
+        isOnline = onlineState;
         Feedback.updateConnectionStatus(mainWindow, onlineState);
     }
     function trackException(description, fatal, custom) {
@@ -382,6 +385,14 @@ ApplicationWindow {
         function onOnlineStateChanged(onlineState) {
             console.debug("Online state changed: " + onlineState);
             updateConnectionStatus(onlineState);
+        }
+    }
+    // The offline strip's text was written once, in the language of its time.
+    Connections {
+        target: languageManager
+        function onLanguageChanged() {
+            if (!mainWindow.isOnline)
+                mainWindow.updateConnectionStatus(false);
         }
     }
     Connections {

@@ -26,6 +26,10 @@ QString Endpoints::oauthUrl() { return fromEnvironment("VELDO_OAUTH_URL", VELDO_
 QString Endpoints::ctiUrl() { return fromEnvironment("VELDO_CTI_URL", VELDO_DEFAULT_CTI_URL); }
 QString Endpoints::webRoot() { return fromEnvironment("VELDO_WEB_ROOT", VELDO_DEFAULT_WEB_ROOT); }
 QString Endpoints::analyticsUrl() { return fromEnvironment("VELDO_ANALYTICS_URL", VELDO_DEFAULT_ANALYTICS_URL); }
+QString Endpoints::sampleUsersRoot()
+{
+    return fromEnvironment("VELDO_SAMPLE_USERS_ROOT", VELDO_DEFAULT_SAMPLE_USERS_ROOT);
+}
 
 int Endpoints::forcedOnlineState()
 {

@@ -17,6 +17,7 @@ class Endpoints : public QObject
     Q_PROPERTY(QString ctiUrl READ ctiUrl CONSTANT)
     Q_PROPERTY(QString webRoot READ webRoot CONSTANT)
     Q_PROPERTY(QString analyticsUrl READ analyticsUrl CONSTANT)
+    Q_PROPERTY(QString sampleUsersRoot READ sampleUsersRoot CONSTANT)
 public:
     explicit Endpoints(QObject *parent = nullptr);
 
@@ -26,6 +27,8 @@ public:
     static QString ctiUrl();
     static QString webRoot();
     static QString analyticsUrl();
+    // The public service of made-up people that sample lists are filled from.
+    static QString sampleUsersRoot();
 
     // -1 when the platform decides, otherwise 0 (offline) or 1 (online),
     // from VELDO_ONLINE.

@@ -195,6 +195,17 @@ Drawer {
                             stackView.push("qrc:/pages/HelpPage.qml");
                         }
                     }
+                    DrawerMenuLink {
+                        id: feedbackLink
+                        objectName: "feedbackLink"
+                        Layout.fillWidth: true
+                        text: qsTr("Formulaire de retour") + languageManager.emptyString
+                        source: "qrc:/images/lightbulb_outline.png"
+                        onClicked: {
+                            drawer.close();
+                            stackView.push("qrc:/pages/FeedbackPage.qml");
+                        }
+                    }
                 }
             }
             StyledLabel {

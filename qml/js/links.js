@@ -7,6 +7,7 @@
 
 var HELP_PATH = "/orbiqhelp/";
 var UPDATE_PATH = "/orbiq2-update/";
+var FEEDBACK_PATH = "/fr/retours-beta-orbiq/";
 var DEFAULT_LANGUAGE = "fr_FR";
 
 // The help pages exist in French only, whatever the interface language.
@@ -24,6 +25,11 @@ function getHelpUrl(endpoints, theme) {
 function getLostPasswordUrl(endpoints, theme) {
     var path = String(theme.helpUrl).replace(/^[a-z][a-z0-9+.-]*:\/\/[^/]*/i, "");
     return endpoints.webRoot + path + "?funnel=1&source=orbiq2&platform=" + queryTail(theme);
+}
+
+// The feedback form exists in French only, like the help pages.
+function getFeedbackUrl(endpoints) {
+    return endpoints.webRoot + FEEDBACK_PATH;
 }
 
 // The development feed sits, over plain HTTP, on the host of the development

@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // Offscreen stand-in for the platform web view: it draws nothing, and each
 // address given to it starts a load that ends, on the next turn of the event
-// loop, in success or failure as WebViewStub says.
+// loop, in success or failure as WebViewStub says, or never when it says the
+// loads stall.
 Item {
     id: webView
 
@@ -58,7 +59,8 @@ Item {
                                        "status": WebView.LoadStartedStatus,
                                        "errorString": ""
                                    });
-            Qt.callLater(finish);
+            if (!WebViewStub.stalled)
+                Qt.callLater(finish);
         }
         function finish() {
             if (pendingUrl === "")
