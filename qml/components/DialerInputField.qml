@@ -25,13 +25,18 @@ StyledTextField {
         customSelectionStart = Math.min(length, selectionStart);
         customSelectionEnd = Math.min(length, selectionEnd);
     }
+    // On the desktop the edit keeps the field's undo history; elsewhere the
+    // field is disabled and only shows the number.
     function applyEdit(edit) {
+        if (!desktop) {
+            text = Dialer.applyEdit(text, edit);
+            return;
+        }
         if (edit.end > edit.start)
             remove(edit.start, edit.end);
         if (edit.insert !== "")
             insert(edit.start, edit.insert);
-        if (desktop)
-            cursorPosition = edit.cursor;
+        cursorPosition = edit.cursor;
         updateSelections();
     }
     function addKey(key) {

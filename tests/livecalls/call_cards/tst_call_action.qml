@@ -137,6 +137,8 @@ LiveCallsCase {
         ];
     }
     function test_sendAction(data) {
+        // Held contacts: the transfer page has none to load.
+        addContact("c-1", "Anne Martin", ["0145000000"]);
         window.stackView.push("qrc:/pages/CallControlPage.qml");
         var button = makeButton([entry(data.tag)]);
         mouseClick(button);

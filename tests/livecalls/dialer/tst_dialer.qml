@@ -16,7 +16,7 @@ LiveCallsCase {
     function prepareTest() {
         Veldo.contacts.clear();
         addContact("c-ann", "Anne Martin", ["0145000000", "0623456789"]);
-        addContact("c-bob", "Bob Durand", ["+33187000001"]);
+        addContact("c-eric", "Eric Dupuis", ["+33187000001"]);
         addContact("c-zoe", "Zoé Leroy", []);
         window.stackView.push("qrc:/pages/DialerPage.qml");
         page = window.stackView.currentItem;
@@ -39,12 +39,18 @@ LiveCallsCase {
     }
     function row(uid) {
         var view = page.contactsView;
-        for (var i = 0; i < view.count; i++) {
-            var item = view.itemAtIndex(i);
-            if (item && item.objectName === "contactRow_" + uid)
-                return item;
-        }
-        return null;
+        var found = null;
+        tryVerify(function () {
+            for (var i = 0; i < view.count; i++) {
+                var item = view.itemAtIndex(i);
+                if (item && item.objectName === "contactRow_" + uid) {
+                    found = item;
+                    return true;
+                }
+            }
+            return false;
+        }, 3000, "row " + uid);
+        return found;
     }
 
     function test_pageContract() {
@@ -52,7 +58,7 @@ LiveCallsCase {
         compare(page.toolbarMode, Veldo.toolbarMode.DIALER);
         compare(page.toolbarBackgroundColor, "#005D7D");
         compare(page.searchRegexText, undefined);
-        compare(listedUids(), ["c-ann", "c-bob", "c-zoe"]);
+        compare(listedUids(), ["c-ann", "c-eric", "c-zoe"]);
         compare(page.padModel.map(function (key) { return key.key + key.alt; }).join(" "),
                 "1 2ABC 3DEF 4GHI 5JKL 6MNO 7PQRS 8TUV 9WXYZ * 0+ #");
         compare(page.padModel[9].keyColor, "#3A4148");
@@ -83,16 +89,16 @@ LiveCallsCase {
         padKey("2");
         padKey("6");
         compare(listedUids(), ["c-ann"]);
-        padKey("6");
+        padKey("8");
         compare(listedUids(), []);
         mouseClick(findNamed(page, "backspaceButton"));
         compare(listedUids(), ["c-ann"]);
         field().text = "0";
-        compare(listedUids(), ["c-ann", "c-bob"]);
+        compare(listedUids(), ["c-ann", "c-eric"]);
         mousePress(findNamed(page, "backspaceButton"));
         tryCompare(field(), "text", "", 3000);
         mouseRelease(findNamed(page, "backspaceButton"));
-        compare(listedUids(), ["c-ann", "c-bob", "c-zoe"]);
+        compare(listedUids(), ["c-ann", "c-eric", "c-zoe"]);
     }
 
     function test_desktopEditing_data() {
@@ -124,7 +130,7 @@ LiveCallsCase {
     // Off the desktop the field only shows the number; the pad edits its end.
     function test_touchEditing() {
         window.desktop = false;
-        window.stackView.pop();
+        window.stackView.clear();
         window.stackView.push("qrc:/pages/DialerPage.qml");
         page = window.stackView.currentItem;
         compare(field().enabled, false);
@@ -167,7 +173,7 @@ LiveCallsCase {
     function test_smsButton() {
         var sms = findNamed(page, "unknownSmsButton");
         compare(sms.enabled, false);
-        compare(String(sms.color), "#d1d1d1");
+        compare(String(sms.color).toUpperCase(), "#D1D1D1");
         field().text = "0612";
         compare(sms.enabled, true);
         mouseClick(sms);
@@ -206,16 +212,15 @@ LiveCallsCase {
 
     function test_rowNamesArePlainText() {
         addContact("c-evil", "<b>Eve</b> Evil", ["0611111111"]);
-        var item = null;
-        tryVerify(function () { item = row("c-evil"); return item !== null; });
+        var item = row("c-evil");
         compare(findNamed(item, "nameText").text, "<b>Eve</b> Evil");
         compare(findNamed(item, "nameText").textFormat, Text.PlainText);
     }
 
     function test_avatarOpensContact() {
-        mouseClick(findNamed(row("c-bob"), "avatarItem"));
+        mouseClick(findNamed(row("c-eric"), "avatarItem"));
         compare(window.stackView.currentItem.name, "Contact");
-        compare(window.stackView.currentItem.contact.uid, "c-bob");
+        compare(window.stackView.currentItem.contact.uid, "c-eric");
     }
 
     function test_floatingCallButton() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import "qrc:/singletons"
 import "qrc:/js/storage.js" as Storage
@@ -22,7 +23,8 @@ LiveCallsCase {
     function openPage() {
         window.stackView.push("qrc:/pages/CallControlPage.qml");
         window.floatingActionButton.visible = true;
-        window.stackView.push("qrc:/pages/TransferPage.qml", { "callref": "c-7" });
+        // At once: clicks must not chase the page as it slides in.
+        window.stackView.push("qrc:/pages/TransferPage.qml", { "callref": "c-7" }, StackView.Immediate);
         page = window.stackView.currentItem;
         compare(page.name, "Transfer");
         return page;
@@ -125,8 +127,8 @@ LiveCallsCase {
         openPage();
         typeSearch("evil");
         var nameText = findNamed(row("c-evil"), "nameText");
-        verify(nameText.text.indexOf("&lt;b&gt;") !== -1, nameText.text);
-        verify(nameText.text.indexOf("<b>Evil</b>") !== -1 || nameText.text.indexOf("<b>Evi") !== -1, nameText.text);
+        compare(nameText.text, "&lt;b&gt;Eve&lt;/b&gt; <font color='#005D7D'><b>Evil</b></font>");
+        compare(findNamed(row("c-evil"), "matchText").text, "0611111111");
     }
 
     function test_refusedTransfer() {
