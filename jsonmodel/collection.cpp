@@ -53,10 +53,18 @@ void Collection::applyCap()
     }
 }
 
+// Only a new count is announced. The source's own count signal can arrive
+// while the inner proxy still maps rows that are gone: announcing then would
+// have readers of the first rows (the call headband) find none.
 void Collection::emitCountChanged()
 {
-    if (!m_countHeld)
-        emit countChanged(count());
+    if (m_countHeld)
+        return;
+    const int rows = count();
+    if (rows == m_announcedCount)
+        return;
+    m_announcedCount = rows;
+    emit countChanged(rows);
 }
 
 bool Collection::descendingSort() const

@@ -48,15 +48,9 @@ Item {
             spacing: 0
 
             Component.onCompleted: {
-                var call = {
-                    "callref": model.callref,
-                    "callee": model.callee,
-                    "callparkSlot": model.callparkSlot,
-                    "localNumber": model.localNumber,
-                    "remoteNumber": model.remoteNumber,
-                    "remoteDisplayName": model.remoteDisplayName,
-                    "remoteContactUid": model.remoteContactUid
-                };
+                // The record itself: a role that came with this very call (the
+                // park slot of the first parked call) is not yet one of the view's.
+                var call = CallActions.recordOf(Veldo, model);
                 var party = CallActions.partyOf(Veldo, call);
                 callTypeLabel.text = CallActions.isParked(call) ? qsTr("Communication en attente") : qsTr("En communication avec");
                 remoteNameLabel.text = party.name !== undefined ? party.name : "";

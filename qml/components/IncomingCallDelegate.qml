@@ -36,14 +36,9 @@ Item {
             spacing: 0
 
             Component.onCompleted: {
-                var call = {
-                    "callref": model.callref,
-                    "callparkSlot": model.callparkSlot,
-                    "localNumber": model.localNumber,
-                    "remoteNumber": model.remoteNumber,
-                    "remoteDisplayName": model.remoteDisplayName,
-                    "remoteContactUid": model.remoteContactUid
-                };
+                // The record itself: a role that came with this very call (the
+                // park slot of the first parked call) is not yet one of the view's.
+                var call = CallActions.recordOf(Veldo, model);
                 var party = CallActions.partyOf(Veldo, call);
                 remoteNameLabel.text = party.name !== undefined ? party.name : "";
                 remoteNumberLabel.text = party.number !== undefined ? party.number : "";

@@ -22,6 +22,22 @@ var TRANSFER_PAGE = "qrc:/pages/TransferPage.qml";
 var UNKNOWN_LINE_COLOR = "#9E9E9E";
 var UNKNOWN_LINE_IMAGE = "qrc:/images/call.png";
 
+var CALL_ROLES = ["callref", "callee", "callparkSlot", "localNumber", "remoteNumber", "remoteDisplayName",
+                  "remoteContactUid"];
+
+// The call a card shows: its record in the live calls, else what the view's
+// roles hold of it.
+function recordOf(veldo, roles) {
+    var record = veldo.calls.get(roles.callref);
+    if (record !== undefined && record !== null)
+        return record;
+    var call = {};
+    CALL_ROLES.forEach(function (role) {
+        call[role] = roles[role];
+    });
+    return call;
+}
+
 function isParked(call) {
     return call.callee === CALLPARK;
 }

@@ -23,6 +23,8 @@ function headbandText(veldo, inProgress, nowSeconds) {
         return "";
     if (count === 1) {
         var call = inProgress.at(0);
+        if (call === undefined)
+            return "";
         var duration = veldo.formatCompactDuration(Math.max(nowSeconds - call.connectDate, 0));
         return qsTranslate("main", "Appel en cours : %1 %2").arg(partyName(call, veldo.contacts)).arg(duration);
     }

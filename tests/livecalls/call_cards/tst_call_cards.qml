@@ -130,6 +130,18 @@ LiveCallsCase {
         compare(String(findNamed(card, "serviceRectangle").color), String(Qt.lighter(expected.color, 1.0)));
     }
 
+    // The first parked call brings a field the page's view has not met yet.
+    function test_firstParkedCallWhileOpen() {
+        addLine("0187000001", "landline", []);
+        addLine("0187000002", "mobile", []);
+        var page = openCallControl();
+        feedCall({ "callee": "callpark", "callpark_slot": "0187000002", "owner": "0187000002" });
+        var card = cardAt(page, 0);
+        compare(card.darkMode, true);
+        compare(String(findNamed(card, "serviceRectangle").color),
+                String(Qt.lighter(Veldo.getServiceInfo("0187000002").color, 1.0)));
+    }
+
     function test_lineOf_data() {
         return [
             { tag: "undefined", call: { "localNumber": "01" }, line: "01" },

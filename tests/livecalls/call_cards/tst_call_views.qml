@@ -91,4 +91,25 @@ LiveCallsCase {
         view.filterByIncomingUnansweredCall();
         compare(view.count, 0);
     }
+
+    // The headband reads the first call each time the count changes: the
+    // first row is there at every announcement, and a count is announced once.
+    property Component watchedView: Component {
+        CallDelegateModel {
+            property var seen: []
+            filter: filterByInProgressCallCallback
+            onCountChanged: seen = seen.concat([count + ":" + (count > 0 && at(0) ? at(0).callref : "-")])
+        }
+    }
+    function test_firstCallAtEachCount() {
+        addLine("0187000001", "landline", []);
+        var view = createTemporaryObject(watchedView, testCase);
+        feedCall({ "callref": "leg", "setup_date": 10 });
+        feedCall({ "callref": "kept", "setup_date": 20 });
+        feedCall({ "callref": "ringing", "setup_date": 5, "connect_date": 0, "state": "SETUP" });
+        feedCall({ "callref": "ringing", "release_date": 30 });
+        feedCall({ "callref": "leg", "release_date": 31 });
+        feedCall({ "callref": "kept", "release_date": 32 });
+        compare(view.seen, ["1:leg", "2:kept", "1:kept", "0:-"]);
+    }
 }

@@ -16,6 +16,8 @@ WindowCase {
 
     property string landline: ""
     property var contact: null
+    // Where the step under way starts in the request log, which the run keeps whole.
+    property int mark: 0
 
     function initTestCase() {
         resetAccount();
@@ -34,7 +36,10 @@ WindowCase {
                 contact = candidate;
         }
         verify(contact !== null, "a contact with a number");
-        clearRequests();
+        // Typed keys go to the focused window.
+        window.requestActivate();
+        tryVerify(function () { return window.active; }, 5000, "window active");
+        markRequests();
     }
     function init() {
     }
@@ -52,8 +57,13 @@ WindowCase {
         fsHelper.saveBase64ToFile(Qt.btoa(unescape(encodeURIComponent(text))),
                                   screenshotDirectory + "/../artifacts/live-calls-requests.json");
     }
-    function screenshot(name) {
+    // Pages slide in and out: nothing is clicked or shown half-way.
+    function settle() {
+        tryVerify(function () { return !window.stackView.busy; }, 5000, "page transition");
         waitForRendering(window.contentItem);
+    }
+    function screenshot(name) {
+        settle();
         var image = grabImage(window.contentItem.parent);
         if (screenshotDirectory !== "")
             image.save(screenshotDirectory + "/live-calls-" + name + ".png");
@@ -71,9 +81,12 @@ WindowCase {
         }
         return false;
     }
-    // The commands the app sent on the CTI websockets, as parsed objects.
+    function markRequests() {
+        mark = requests().length;
+    }
+    // The commands the app sent on the CTI websockets since the mark, as parsed objects.
     function ctiCommands(action) {
-        return requests().filter(function (entry) {
+        return requests().slice(mark).filter(function (entry) {
             return entry.method === "WS";
         }).map(function (entry) {
             return JSON.parse(entry.body);
@@ -121,7 +134,7 @@ WindowCase {
     }
     function click(item) {
         verify(item !== null);
-        waitForRendering(window.contentItem);
+        settle();
         mouseClick(item);
     }
     function inject(fields) {
@@ -163,7 +176,7 @@ WindowCase {
     }
 
     function test_3_switchToAnotherLine() {
-        clearRequests();
+        markRequests();
         var before = Veldo.calls.count;
         click(findNamed(callCard(0), "callAction_SWITCH_CALL"));
         if (Veldo.getOtherCentrexServiceUids(landline).length > 1) {
@@ -183,7 +196,7 @@ WindowCase {
     function test_4_dismissAndRefuse() {
         var second = inject({ "from": "0499000002" });
         tryVerify(function () { return window.incomingUnansweredCallPopup.opened; }, 10000);
-        clearRequests();
+        markRequests();
         click(findNamed(popupCard(0), "ignoreButton"));
         tryVerify(function () { return !window.incomingUnansweredCallPopup.visible; });
         wait(300);
@@ -207,15 +220,15 @@ WindowCase {
         compare(window.currentItem.name, "Transfer");
         compare(window.currentItem.callref, transferred.callref);
         verify(!window.floatingActionButton.visible);
-        clearRequests();
+        markRequests();
         keyClick("0");
         keyClick("1");
-        keyClick("2");
-        keyClick("3");
         var numberItem = findNamed(window.currentItem, "numberItem");
         tryVerify(function () { return numberItem.visible; });
-        compare(numberItem.numberText, "0123");
         screenshot("transfer");
+        keyClick("2");
+        keyClick("3");
+        compare(numberItem.numberText, "0123");
         click(numberItem);
         var command = waitForCommand("transfer_call");
         compare(command.call_ref, transferred.callref);
@@ -265,11 +278,13 @@ WindowCase {
         }
         screenshot("dialer");
         page.dialerInputTextField.clearKeys();
+        compare(page.dialerInputTextField.text, "");
+        verify(page.dialerInputTextField.activeFocus);
         ["0", "6", "1", "2", "3", "4", "5", "6", "7", "8"].forEach(function (key) {
             keyClick(key);
         });
         compare(page.dialerInputTextField.text, "0612345678");
-        clearRequests();
+        markRequests();
         click(window.floatingActionButton);
         tryVerify(function () { return window.callDialog.opened; });
         compare(window.callDialog.calleeNumber, "0612345678");
@@ -283,6 +298,7 @@ WindowCase {
         combo.currentIndex = index;
         click(findNamed(window.callDialog.footer, "callButton"));
         var command = waitForCommand("call");
-        compare(command.number, "0612345678");
+        // Calls from a line go out through the outside-line prefix.
+        compare(command.number, "00612345678");
     }
 }
