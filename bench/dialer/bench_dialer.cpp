@@ -20,13 +20,15 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace
+{
 
 QVariant invoke(QObject *harness, const char *function, const QVariant &argument = QVariant())
 {
     QVariant result;
     if (argument.isValid())
-        QMetaObject::invokeMethod(harness, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+        QMetaObject::invokeMethod(
+            harness, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
     else
         QMetaObject::invokeMethod(harness, function, Q_RETURN_ARG(QVariant, result));
     return result;
@@ -36,7 +38,8 @@ QVariant invoke(QObject *harness, const char *function, const QVariant &argument
 double untilDrawn(QQuickWindow *window, const std::function<void()> &act)
 {
     bool swapped = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    const auto connection
+        = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
     QElapsedTimer timer;
     timer.start();
     act();
@@ -65,9 +68,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({ QStringLiteral("contacts"), QStringLiteral("Directory size."), QStringLiteral("N"),
-                       QStringLiteral("10000") });
+        QStringLiteral("10000") });
     parser.addOption({ QStringLiteral("rounds"), QStringLiteral("Numbers typed and page openings."),
-                       QStringLiteral("N"), QStringLiteral("5") });
+        QStringLiteral("N"), QStringLiteral("5") });
     parser.addHelpOption();
     parser.process(app);
     const int contacts = parser.value(QStringLiteral("contacts")).toInt();
@@ -89,15 +92,17 @@ int main(int argc, char *argv[])
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(harness.get());
-    QMetaObject::invokeMethod(harness.get(), "signInAndLoad", Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
-                              Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
+    QMetaObject::invokeMethod(harness.get(), "signInAndLoad",
+        Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
+        Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
     QElapsedTimer guard;
     guard.start();
     while (!harness->property("ready").toBool() && harness->property("error").toString().isEmpty()
-           && guard.elapsed() < 120000)
+        && guard.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (!harness->property("error").toString().isEmpty() || !harness->property("ready").toBool()) {
-        QTextStream(stderr) << "the directory did not load: " << harness->property("error").toString() << '\n';
+        QTextStream(stderr) << "the directory did not load: " << harness->property("error").toString()
+                            << '\n';
         return 1;
     }
 
@@ -116,8 +121,9 @@ int main(int argc, char *argv[])
                 filterMs = t.nsecsElapsed() / 1e6;
             });
             if (qEnvironmentVariableIsSet("BENCH_DIALER_TRACE"))
-                QTextStream(stderr) << "key " << number.at(i) << ": " << keys.last() << " ms, filter " << filterMs
-                                    << " ms, listed " << invoke(harness.get(), "listed").toInt() << '\n';
+                QTextStream(stderr) << "key " << number.at(i) << ": " << keys.last() << " ms, filter "
+                                    << filterMs << " ms, listed " << invoke(harness.get(), "listed").toInt()
+                                    << '\n';
             if (i == 1)
                 listedAfterTwo = invoke(harness.get(), "listed").toInt();
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import "qrc:/singletons"
 import "qrc:/js/dialer.js" as Dialer
@@ -259,6 +260,35 @@ LiveCallsCase {
         field().flashTime = 40;
         compare(field().timer.interval, 20);
         tryVerify(function () { return field().cursorOpacity === 0; }, 1000);
+    }
+
+    // The number keeps the keyboard within its page; a dialog over it keeps
+    // what it takes, and the number has it back once the dialog is gone.
+    property Component dialog: Component {
+        Popup {
+            property alias field: dialogField
+            modal: true
+            focus: true
+            TextField {
+                id: dialogField
+                focus: true
+            }
+        }
+    }
+    function test_focusKeptWithinPage() {
+        verify(field().activeFocus);
+        var popup = createTemporaryObject(dialog, window.contentItem);
+        popup.open();
+        tryVerify(function () { return popup.field.activeFocus; });
+        keyClick("7");
+        compare(popup.field.text, "7");
+        compare(field().text, "");
+        verify(popup.field.activeFocus, "the dialog keeps the keyboard");
+        popup.close();
+        tryVerify(function () { return !popup.visible; });
+        tryVerify(function () { return field().activeFocus; });
+        keyClick("7");
+        compare(field().text, "7");
     }
 
     function test_rowNumber_data() {
