@@ -24,7 +24,11 @@ Collection::Collection(QObject *parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &Collection::emitCountChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &Collection::emitCountChanged);
     // A filter change that moved rows in many places arrives as a layout change.
-    connect(this, &QAbstractItemModel::layoutChanged, this, &Collection::emitCountChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (count() != m_countBeforeLayout)
+            emitCountChanged();
+    });
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { m_countBeforeLayout = count(); });
 }
 
 Collection::~Collection() = default;

@@ -98,6 +98,7 @@ private:
     // While the inner proxy changes under a cap, rows briefly exceed it;
     // the count is announced once the cap is restored.
     bool m_countHeld = false;
+    int m_countBeforeLayout = 0; // a re-sort keeps the count: nothing to announce
     int m_announcedCount = 0;
 };
 
