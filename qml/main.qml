@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import analytics 0.1
-import com.veldo.jsonmodel 1.0
 import "singletons"
 import "components"
+import "models"
 import "js/startup_sequence.js" as StartupSequence
 import "js/version_check.js" as VersionCheck
 import "js/stack_page.js" as StackPage
@@ -322,22 +322,16 @@ ApplicationWindow {
         visible: false
     }
 
-    Collection {
+    CallDelegateModel {
         id: inProgressCallDelegateModel
         objectName: "inProgressCallDelegateModel"
-        model: Veldo.calls
-        comparator: "setupDate"
-        descendingSort: true
-        filter: CallHeadband.isInProgress
+        filter: filterByInProgressCallCallback
         onCountChanged: mainWindow.updateCallNotification()
     }
-    Collection {
+    CallDelegateModel {
         id: incomingUnansweredCallDelegateModel
         objectName: "incomingUnansweredCallDelegateModel"
-        model: Veldo.calls
-        comparator: "setupDate"
-        descendingSort: true
-        filter: CallHeadband.isIncomingUnanswered
+        filter: filterByIncomingUnansweredCallCallback
     }
     IncomingCallPopup {
         id: incomingUnansweredCallPopup

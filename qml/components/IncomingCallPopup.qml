@@ -34,12 +34,8 @@ Popup {
         anchors.fill: parent
         spacing: 8
         model: incomingUnansweredCallPopup.callsView
-        delegate: IncomingCallCard {
+        delegate: IncomingCallDelegate {
             width: incomingUnansweredCallListView.width
-            callref: model.callref
-            remoteName: model.remoteDisplayName ? model.remoteDisplayName : ""
-            remoteNumber: model.remoteNumber ? model.remoteNumber : ""
-            localNumber: model.localNumber ? model.localNumber : ""
         }
     }
 }

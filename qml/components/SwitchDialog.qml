@@ -5,6 +5,7 @@ import "../singletons"
 import "../styled_components"
 import "../js/dialog_lines.js" as DialogLines
 import "../js/call_headband.js" as CallHeadband
+import "../js/call_actions.js" as CallActions
 
 // To which of the user's other CTI lines a live call moves. A call released
 // while the dialog shows closes it: there is nothing left to move.
@@ -20,7 +21,7 @@ StyledDialog {
     }
 
     function chooseLine(csi) {
-        Veldo.ctiManager.supervisedTransferCall(callref, csi);
+        CallActions.reportFailure(Veldo, Veldo.ctiManager.supervisedTransferCall(callref, csi));
         close();
     }
 

@@ -1,4 +1,5 @@
 .pragma library
+.import "qrc:/js/call_actions.js" as CallActions
 
 // The text of the call headband and the moves of a live call between lines.
 
@@ -24,6 +25,8 @@ function headbandText(veldo, inProgress, nowSeconds, fitName) {
         return "";
     if (count === 1) {
         var call = inProgress.at(0);
+        if (call === undefined)
+            return "";
         var duration = veldo.formatCompactDuration(Math.max(nowSeconds - call.connectDate, 0));
         var template = qsTranslate("main", "Appel en cours : %1 %2");
         var name = partyName(call, veldo.contacts);
@@ -47,7 +50,7 @@ function switchCall(veldo, switchDialog, callref) {
     if (!uids || uids.length === 0)
         return "none";
     if (uids.length === 1) {
-        veldo.ctiManager.supervisedTransferCall(callref, uids[0]);
+        CallActions.reportFailure(veldo, veldo.ctiManager.supervisedTransferCall(callref, uids[0]));
         return "transferred";
     }
     switchDialog.callref = callref;
@@ -82,14 +85,4 @@ function showCallControl(stackView, forceLoad) {
         return;
     }
     stackView.push("qrc:/pages/CallControlPage.qml");
-}
-
-// In-progress calls: connected and not yet released.
-function isInProgress(call) {
-    return call.connectDate > 0 && !(call.releaseDate > 0);
-}
-
-// Ringing incoming calls nobody answered or dismissed.
-function isIncomingUnanswered(call) {
-    return !(call.releaseDate > 0) && !(call.connectDate > 0) && !call.ignored && call.direction === "in";
 }

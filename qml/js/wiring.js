@@ -64,9 +64,11 @@ function connect(veldo, nativeTools) {
         veldo.updateNeededWebsockets();
         veldo.setDefaultNotificationSettingsIfNeeded();
     });
+    // Later, once the window's views of the calls have taken the change in:
+    // the list announces its count before they do.
     onCountChange(veldo.calls, function () {
         if (veldo.mainWindow)
-            veldo.mainWindow.updateCallNotification();
+            Qt.callLater(veldo.mainWindow.updateCallNotification);
     });
 }
 

@@ -89,12 +89,20 @@ TestCase {
         compare(Veldo.contacts.get("local.Ann.Lee").branchUid, "local");
     }
 
+    // The refresh comes once the change is taken in, each time the number of calls changes.
     function test_liveCallCountRefreshesTheHeadband() {
+        var refreshes = function () {
+            return window.named("updateCallNotification").length;
+        };
         Veldo.calls.add({ callref: "1" });
+        tryVerify(function () { return refreshes() === 1; });
         Veldo.calls.add({ callref: "2" });
+        tryVerify(function () { return refreshes() === 2; });
         // New roles reset the model without changing the number of calls.
         Veldo.calls.add({ callref: "2", state: "answered" });
+        wait(50);
+        compare(refreshes(), 2);
         Veldo.calls.remove("1");
-        compare(window.named("updateCallNotification").length, 3);
+        tryVerify(function () { return refreshes() === 3; });
     }
 }

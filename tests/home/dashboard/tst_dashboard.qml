@@ -225,7 +225,11 @@ DashboardCase {
         tryVerify(function () { return window.currentItem.name === data.page; }, 5000, data.page);
         if (data.line)
             compare(window.currentItem.serviceUid, csi);
-        verify(!button.visible);
+        // The dialer makes the button its call button; other pages hide it.
+        if (data.page === "Dialer")
+            compare(String(button.imageSource), "qrc:/images/call.png");
+        else
+            verify(!button.visible);
         clearRequests();
         window.stackView.pop();
         tryVerify(function () { return window.currentItem.name === "Home"; });
