@@ -66,13 +66,15 @@ int main(int argc, char *argv[])
         {QStringLiteral("calls"), QStringLiteral("Call history size."), QStringLiteral("N"), QStringLiteral("400")},
         {QStringLiteral("token-lifetime"), QStringLiteral("Access token lifetime in seconds."), QStringLiteral("S"), QStringLiteral("3600")},
         {QStringLiteral("empty"), QStringLiteral("An account without lines.")},
+        {QStringLiteral("voicemails"), QStringLiteral("Messages of 30 s in the first voicemail box (0: the demo's few)."), QStringLiteral("N"), QStringLiteral("0")},
     });
     parser.process(app);
 
-    int port = 0, ctiPort = 0, seed = 1, contacts = 300, calls = 400, lifetime = 3600;
+    int port = 0, ctiPort = 0, seed = 1, contacts = 300, calls = 400, lifetime = 3600, voicemails = 0;
     if (!readCount(parser, QStringLiteral("port"), 0, &port) || !readCount(parser, QStringLiteral("cti-port"), 0, &ctiPort)
         || !readCount(parser, QStringLiteral("seed"), 0, &seed) || !readCount(parser, QStringLiteral("contacts"), 1, &contacts)
-        || !readCount(parser, QStringLiteral("calls"), 0, &calls) || !readCount(parser, QStringLiteral("token-lifetime"), 1, &lifetime))
+        || !readCount(parser, QStringLiteral("calls"), 0, &calls) || !readCount(parser, QStringLiteral("token-lifetime"), 1, &lifetime)
+        || !readCount(parser, QStringLiteral("voicemails"), 0, &voicemails))
         return 2;
     if (port > 65535 || ctiPort > 65535) {
         std::fprintf(stderr, "veldo-fake-operator: a port lies between 0 and 65535\n");
@@ -84,6 +86,7 @@ int main(int argc, char *argv[])
     options.contacts = contacts;
     options.calls = calls;
     options.empty = parser.isSet(QStringLiteral("empty"));
+    options.voicemails = voicemails;
 
     Account account(options);
     RequestLog log;
