@@ -28,7 +28,7 @@ ColumnLayout {
     property alias playMusic: playMusic
 
     // A row was chosen (radio button or name).
-    signal chosen(int index, var id, string name)
+    signal chosen(int index, var fileId, string fileName)
 
     function fill(rows) {
         playMusic.unload();

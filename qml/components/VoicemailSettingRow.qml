@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Layouts 1.15
 import "../styled_components"
 import "../singletons"
 
@@ -24,7 +23,7 @@ Rectangle {
 
     objectName: "settingRow"
     color: rowArea.pressed ? "#dddddd" : "#ffffff"
-    implicitHeight: rowLayout.implicitHeight + Veldo.theme.genericMargin / 2 + Veldo.theme.genericMargin / 2 + 1
+    implicitHeight: textColumn.height + Veldo.theme.genericMargin + 1
 
     MouseArea {
         id: rowArea
@@ -32,54 +31,52 @@ Rectangle {
         anchors.fill: parent
         onClicked: settingRow.clicked()
     }
-    RowLayout {
-        id: rowLayout
-        objectName: "rowLayout"
-        spacing: Veldo.theme.genericMargin / 2
+    // Positioners, not layouts: the wrapped texts' heights follow the row's
+    // width without a layout pass reading the height it is computing.
+    Column {
+        id: textColumn
+        objectName: "textColumn"
+        spacing: 6
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: checkBox.visible ? checkBox.left : parent.right
         anchors.top: parent.top
         anchors.leftMargin: Veldo.theme.genericMargin
-        anchors.rightMargin: Veldo.theme.genericMargin
+        anchors.rightMargin: checkBox.visible ? Veldo.theme.genericMargin / 2 : Veldo.theme.genericMargin
         anchors.topMargin: Veldo.theme.genericMargin / 2
 
-        ColumnLayout {
-            id: textColumn
-            objectName: "textColumn"
-            spacing: 6
-            Layout.fillWidth: true
-
-            StyledLabel {
-                id: mainLabel
-                objectName: "mainLabel"
-                text: settingRow.label
-                font.pixelSize: Veldo.theme.layoutFontPixelSize
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
-            StyledLabel {
-                id: altLabel
-
-                property int selection: 1
-                property int isEmail: 0
-
-                objectName: "altLabel"
-                // An address typed by the user: never markup.
-                textFormat: Text.PlainText
-                visible: text !== ""
-                font.italic: true
-                font.pixelSize: Veldo.theme.layoutFontPixelSize
-                color: Veldo.theme.dialerAlternativeColor
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
+        StyledLabel {
+            id: mainLabel
+            objectName: "mainLabel"
+            width: textColumn.width
+            text: settingRow.label
+            font.pixelSize: Veldo.theme.layoutFontPixelSize
+            wrapMode: Text.Wrap
         }
-        CheckBox {
-            id: checkBox
-            objectName: "checkBox"
-            visible: settingRow.checkable
-            Material.accent: Veldo.theme.contactToolbarBackgroundColor
+        StyledLabel {
+            id: altLabel
+
+            property int selection: 1
+            property int isEmail: 0
+
+            objectName: "altLabel"
+            width: textColumn.width
+            // An address typed by the user: never markup.
+            textFormat: Text.PlainText
+            visible: text !== ""
+            font.italic: true
+            font.pixelSize: Veldo.theme.layoutFontPixelSize
+            color: Veldo.theme.dialerAlternativeColor
+            wrapMode: Text.Wrap
         }
+    }
+    CheckBox {
+        id: checkBox
+        objectName: "checkBox"
+        visible: settingRow.checkable
+        anchors.right: parent.right
+        anchors.rightMargin: Veldo.theme.genericMargin
+        anchors.verticalCenter: textColumn.verticalCenter
+        Material.accent: Veldo.theme.contactToolbarBackgroundColor
     }
     Rectangle {
         id: separator

@@ -79,11 +79,11 @@ Page {
         if (index !== -1)
             currentIndex = index;
     }
-    function updateSelection(index, id, name) {
+    function updateSelection(index, fileId, fileName) {
         var below = previousPage();
         if (below) {
-            below.selectedMusicId = id;
-            below.selectedMusicName = name;
+            below.selectedMusicId = fileId;
+            below.selectedMusicName = fileName;
         }
     }
 
@@ -172,7 +172,7 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            onChosen: page.updateSelection(index, id, name)
+            onChosen: page.updateSelection(index, fileId, fileName)
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QDir>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -84,6 +85,15 @@ public:
             return profileDir().path() + QStringLiteral("/no-such-folder/") + proposedName;
         QDir(profileDir().path()).mkpath(QStringLiteral("saved"));
         return profileDir().path() + QStringLiteral("/saved/") + proposedName;
+    }
+
+    // The bytes of a file the save dialogs answered, in base64; "" when there is none.
+    Q_INVOKABLE QString savedFileBase64(const QString &name) const
+    {
+        QFile file(savedFolder() + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromLatin1(file.readAll().toBase64());
     }
 
     Q_INVOKABLE void clear()
