@@ -25,6 +25,9 @@ SwipeDelegate {
     property alias progressBar: progressBar
     property alias playButton: playButton
     property alias menuCollapsibleItem: menuCollapsibleItem
+    // The action bar is made when the row first opens: most rows never do,
+    // and a long list scrolls faster without them.
+    property bool barBuilt: false
 
     signal playPressed()
     signal deleteRequested()
@@ -33,6 +36,7 @@ SwipeDelegate {
     function toggleExpandCollapse() {
         if (list.selectedItem !== null && list.selectedItem !== listViewElement)
             list.selectedItem.menuCollapsibleItem.collapse();
+        barBuilt = true;
         menuCollapsibleItem.toggle();
         list.selectedItem = listViewElement;
         list.selectedUid = menuCollapsibleItem.state === "expanded" ? messageUid : "";
@@ -58,12 +62,23 @@ SwipeDelegate {
 
     onClicked: toggleExpandCollapse()
     swipe.onCompleted: deleteRequested()
-    // A row made again for the message whose bar was open keeps it open.
-    Component.onCompleted: {
+    // A row made, or reused, for the message whose bar was open keeps it
+    // open; a reused row builds its bar anew from its new message.
+    function showSelection() {
         if (list && list.selectedUid === messageUid && messageUid !== "") {
+            barBuilt = true;
             menuCollapsibleItem.expand();
             list.selectedItem = listViewElement;
         }
+    }
+
+    Component.onCompleted: showSelection()
+    ListView.onReused: {
+        barBuilt = false;
+        menuCollapsibleItem.collapse();
+        swipe.close();
+        messageInfo.showLine();
+        showSelection();
     }
 
     contentItem: ColumnLayout {
@@ -127,6 +142,7 @@ SwipeDelegate {
                 objectName: "menuCollapsibleItem"
                 width: actionBar.width
                 interactive: false
+                customModel: listViewElement.barBuilt ? 1 : 0
                 customDelegate: ListView {
                     id: actionsListView
                     objectName: "actionsListView"

@@ -27,8 +27,10 @@ Page {
         if (actionName === "stackChanged")
             refreshPage();
     }
+    // The settings page below, which takes the choice; null when another page is below.
     function previousPage() {
-        return Veldo.mainWindow.getPreviousStackViewItem();
+        var below = Veldo.mainWindow.getPreviousStackViewItem();
+        return below && below.selectedMusicId !== undefined ? below : null;
     }
     function refreshPage() {
         if (parent && parent.floatingActionButton)
@@ -59,9 +61,12 @@ Page {
     }
     function getMusicList(number, callback) {
         var mainWindow = Veldo.mainWindow;
+        var token = priv.token;
+        var noneName = qsTr("Pas de music sélectionnée");
+        var failureText = qsTr("Erreur de récupération de la liste de music");
         Veldo.manager.getAvailableAudioFileListPromise(number, listType()).then(function (reply) {
-            var rows = AudioFiles.rowsOf(reply, 0, qsTr("Pas de music sélectionnée"));
-            if (rows !== null && priv.alive)
+            var rows = AudioFiles.rowsOf(reply, 0, noneName);
+            if (rows !== null && token.alive)
                 callback(rows);
             mainWindow.hideBusyDialog();
         }, function (err) {
@@ -69,7 +74,7 @@ Page {
             mainWindow.hideBusyDialog();
             mainWindow.trackException("Music list Failed", false);
             mainWindow.showError({
-                                     "text": qsTr("Erreur de récupération de la liste de music")
+                                     "text": failureText
                                  });
         });
     }
@@ -91,13 +96,16 @@ Page {
     padding: 0
 
     Component.onDestruction: {
-        priv.alive = false;
+        priv.token.alive = false;
         Veldo.notifyContextDestruction(page);
     }
 
     QtObject {
         id: priv
-        property bool alive: true
+        // Answers arriving after the page went must not reach its items.
+        property var token: ({
+                                 "alive": true
+                             })
     }
     EmptyItemIndicator {
         id: emptyItemIndicator

@@ -45,12 +45,18 @@ Page {
     function mainWindow() {
         return Veldo.mainWindow;
     }
-    function fail(description, text) {
-        mainWindow().hideBusyDialog();
-        mainWindow().trackException(description, false);
-        mainWindow().showError({
-                                   "text": text
-                               });
+    // A failure handler that holds what it needs: the page may be gone when
+    // the answer comes.
+    function failureHandler(description, text) {
+        var window = Veldo.mainWindow;
+        return function (err) {
+            console.warn(description + ": " + err);
+            window.hideBusyDialog();
+            window.trackException(description, false);
+            window.showError({
+                                 "text": text
+                             });
+        };
     }
     // Back from the greeting picker, only its outcome applies: the rows keep
     // what the user changed and did not save yet.
@@ -86,8 +92,9 @@ Page {
             serviceNumber = service.uid;
     }
     function getVoicemailsConf(number) {
+        var token = priv.token;
         Veldo.manager.getServicesVoicemailsConfPromise(number).then(function (conf) {
-            if (!priv.alive)
+            if (!token.alive)
                 return;
             var recording = VoicemailSettings.isOn(conf.recording_enabled);
             modeRow.selection = recording ? 1 : 0;
@@ -98,29 +105,24 @@ Page {
             instructionsRow.checked = VoicemailSettings.isOn(conf.instructions_enabled);
             configurationRead = true;
             getVoicemailsModeConf(number);
-        }, function (err) {
-            console.warn("Voicemail settings not read: " + err);
-            fail("VoiceMail get failed", qsTr("Erreur de récupération de la conf voicemail"));
-        });
+        }, failureHandler("VoiceMail get failed", qsTr("Erreur de récupération de la conf voicemail")));
     }
     function getVoicemailsModeConf(number) {
+        var token = priv.token;
         Veldo.manager.getServicesVoicemailsConfPromise(number).then(function (conf) {
-            if (priv.alive)
+            if (token.alive)
                 getModeType(VoicemailSettings.modeOf(conf), conf, getAudioFile);
-        }, function () {
-            fail("VoiceMail update failed", qsTr("Une erreur est survenue lors de la récupération de la conf!"));
-        });
+        }, failureHandler("VoiceMail update failed", qsTr("Une erreur est survenue lors de la récupération de la conf!")));
     }
     // The stored greeting of the mode just chosen on the page.
     function getLocalVoicemailsModeConf(number) {
+        var token = priv.token;
         mainWindow().showBusyDialog();
         Veldo.manager.getServicesVoicemailsConfPromise(number).then(function (conf) {
-            if (priv.alive)
+            if (token.alive)
                 getModeType(modeRow.selection === 1 ? VoicemailSettings.RECORDING : VoicemailSettings.ANSWERING, conf,
                             getAudioFile);
-        }, function () {
-            fail("VoiceMail update failed", qsTr("Une erreur est survenue lors de récupération de la conf!"));
-        });
+        }, failureHandler("VoiceMail update failed", qsTr("Une erreur est survenue lors de récupération de la conf!")));
     }
     function getModeType(type, result, callback) {
         musicId = "";
@@ -135,13 +137,13 @@ Page {
         }
     }
     function getAudioFile(id) {
+        var token = priv.token;
+        var window = Veldo.mainWindow;
         Veldo.manager.getAudioFileListPromise(id).then(function (file) {
-            if (priv.alive)
+            if (token.alive)
                 greetingRow.altText = file.name;
-            mainWindow().hideBusyDialog();
-        }, function () {
-            fail("VoiceMail prompt download failed", qsTr("Erreur de récupération de la music d'annonce"));
-        });
+            window.hideBusyDialog();
+        }, failureHandler("VoiceMail prompt download failed", qsTr("Erreur de récupération de la music d'annonce")));
     }
     function updateSelectionMusic() {
         if (Number(selectedMusicId) === -1)
@@ -195,25 +197,26 @@ Page {
                 return Veldo.manager.setServicesVoicemailsConfPromise(uid, body);
             });
         });
+        var window = Veldo.mainWindow;
         chain.then(function () {
-            mainWindow().hideBusyDialog();
-        }, function (err) {
-            console.warn("Voicemail settings not saved: " + err);
-            fail("VoiceMail update failed", qsTr("Erreur de mise à jour"));
-        });
+            window.hideBusyDialog();
+        }, failureHandler("VoiceMail update failed", qsTr("Erreur de mise à jour")));
     }
 
     objectName: "page"
     padding: 0
 
     Component.onDestruction: {
-        priv.alive = false;
+        priv.token.alive = false;
         Veldo.notifyContextDestruction(page);
     }
 
     QtObject {
         id: priv
-        property bool alive: true
+        // Answers arriving after the page went must not reach its items.
+        property var token: ({
+                                 "alive": true
+                             })
     }
     QtObject {
         id: texts

@@ -85,12 +85,13 @@ Page {
     }
     // Playback does not wait for it; the reload shows the message read.
     function markAsRead(message) {
+        var token = priv.token;
         Veldo.manager.updateServiceVoicemailMessage(message.csi, message.voicemail, message.messageType,
                                                     message.identifier, {
                                                         "read": 1
                                                     }).then(function () {
                                                         console.debug("Voicemail message marked as read");
-                                                        if (priv.alive)
+                                                        if (token.alive)
                                                             ptrFlickable.refreshStarted();
                                                     }, function () {
                                                         console.debug("Error: failed to mark as read");
@@ -101,23 +102,25 @@ Page {
     function deleteMessage(row) {
         console.debug("onRemove");
         var uid = row.messageUid;
+        var token = priv.token;
         var mainWindow = Veldo.mainWindow;
+        var failureText = qsTr("Erreur de suppression du message vocal");
         mainWindow.showBusyDialog();
         Veldo.generateDeleteVoicemailMessagePromise(uid).then(function () {
-            if (priv.alive)
+            if (token.alive && row)
                 row.swipe.close();
             Veldo.deleteVoicemailMessage(uid);
             mainWindow.hideBusyDialog();
-            if (priv.alive)
+            if (token.alive)
                 refreshPage();
         }, function (err) {
             console.warn("Voicemail deletion failed: " + err);
-            if (priv.alive)
+            if (token.alive && row)
                 row.swipe.close();
             mainWindow.hideBusyDialog();
             mainWindow.trackException("VoiceMessage delete failed", false);
             mainWindow.showError({
-                                     "text": qsTr("Erreur de suppression du message vocal")
+                                     "text": failureText
                                  });
         });
     }
@@ -126,14 +129,17 @@ Page {
     padding: 0
 
     Component.onDestruction: {
-        priv.alive = false;
+        priv.token.alive = false;
         Veldo.notifyContextDestruction(page);
     }
 
     QtObject {
         id: priv
         // Requests outlive the page: their answers must not reach its items.
-        property bool alive: true
+        // Handlers hold the token itself, as the page's ids go with the page.
+        property var token: ({
+                                 "alive": true
+                             })
     }
     RecordingPlayer {
         id: playMusic
@@ -186,6 +192,8 @@ Page {
                 objectName: "listView"
                 anchors.fill: parent
                 spacing: 0
+                // Rows are reused as the list scrolls: creating them is what costs.
+                reuseItems: true
                 model: VoicemailDelegateModel {
                     id: voicemailDelegateModel
                 }

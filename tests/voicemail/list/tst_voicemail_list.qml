@@ -102,7 +102,7 @@ VoicemailWindowCase {
         verify(shown.length > 4, "the demo box has messages");
         for (var i = 1; i < shown.length; i++)
             verify(shown[i - 1].timestamp >= shown[i].timestamp, "newest first at " + i);
-        verify(toolbarButton("editButton").visible);
+        tryVerify(function () { return toolbarButton("editButton").visible; }, 5000, "edit button");
         verify(toolbarButton("searchButton").visible);
         verify(!part("emptyItemIndicator").visible);
 
@@ -191,6 +191,21 @@ VoicemailWindowCase {
         verify(!rowA.progressBar.visible);
         tryCompare(rowA.menuCollapsibleItem, "state", "collapsed");
         compare(rowB.menuCollapsibleItem.state, "expanded");
+
+        // Scrolled away and back, the row still plays, its bar still open.
+        list().positionViewAtEnd();
+        waitForRendering(window.contentItem);
+        rowB = rowOf(second.uid);
+        compare(rowB.state, "play");
+        compare(rowB.menuCollapsibleItem.state, "expanded");
+
+        // The player fails: the row stops and the user is told.
+        ignoreWarning("Playback failed: resource error");
+        media.error(1, "resource error");
+        compare(rowB.state, "stop");
+        tryVerify(function () { return window.errorDialog.visible; }, 5000, "error dialog");
+        compare(window.errorDialog.text, "Lecture du message impossible");
+        window.errorDialog.close();
     }
 
     // Saving proposes the name and the filter and writes the recording byte

@@ -100,6 +100,7 @@ VoicemailWindowCase {
         compare(altOf("emailRow"), stored.email);
         verify(part("instructionsRow").checked);
         verify(part("saveButton").enabled);
+        screenshot("settings");
 
         // Lines with a voicemail box of their own: the others refuse the settings.
         var others = voicemailLines().filter(function (l) { return l.csi !== own.csi; });
@@ -109,7 +110,7 @@ VoicemailWindowCase {
         clickInSettings(part("lineCheckBox", lineEntry(others[2].csi)));
         clickInSettings(part("lineCheckBox", lineEntry(others[0].csi)));
         compare(page().selectedUids, [others[2].csi, others[0].csi]);
-        screenshot("settings");
+        screenshot("settings_other_lines");
         clearRequests();
         save();
         tryVerify(function () { return confWrites().length === 3 && !window.busyDialog.visible; }, 15000, "three writes");
@@ -183,6 +184,14 @@ VoicemailWindowCase {
         save();
         wait(300);
         compare(confWrites(), []);
+
+        // A line the account does not hold: the busy dialog goes, nothing is read.
+        window.stackView.push("qrc:/pages/VoicemailConfPage.qml", { "serviceUid": "33999999999" });
+        waitForPage("VoiceMail Settings");
+        waitForIdle();
+        wait(300);
+        compare(requestsMatching(/voicemails/), []);
+        verify(!window.errorDialog.visible);
     }
 
     // The picker preselects the configured greeting, plays a file with one
@@ -227,6 +236,16 @@ VoicemailWindowCase {
         files.playMusic.media = media;
         var other = files.rowAt(2);
         var otherRow = files.listView.itemAtIndex(2);
+        // A refused fetch: its error, and the next press asks again.
+        script({ "method": "GET", "path": "/audio_files/" + other.id, "status": 500, "reason": "Internal Server Error" });
+        clearRequests();
+        mouseClick(part("playButton", otherRow));
+        tryVerify(function () { return window.errorDialog.visible; }, 15000, "error dialog");
+        compare(window.errorDialog.text, "Impossible de jouer l'annonce");
+        compare(otherRow.playState, "stop");
+        window.errorDialog.close();
+        waitForIdle();
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50);
         clearRequests();
         mouseClick(part("playButton", otherRow));
         waitForIdle();

@@ -113,8 +113,6 @@ TestCase {
             xhr.setRequestHeader("Content-Type", "application/json");
         xhr.send(body !== undefined ? JSON.stringify(body) : "");
         tryVerify(function () { return done; }, 10000, "control " + path);
-        if (xhr.status !== 200)
-            console.log("DEBUG control " + method + " " + path + " " + JSON.stringify(body) + " -> " + xhr.status + " " + xhr.getAllResponseHeaders());
         verify(xhr.status === 200, "control " + path + ": " + xhr.status + " " + xhr.responseText);
         return xhr.responseText ? JSON.parse(xhr.responseText) : null;
     }
