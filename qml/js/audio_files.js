@@ -34,3 +34,13 @@ function preselectedIndex(rows, id, strict) {
     }
     return -1;
 }
+
+// The music-on-hold page's selection for a line playing `musicOnHoldId`: the
+// no-music row for null, the file with that id whatever its JSON type, else
+// `currentIndex` unchanged.
+function holdMusicIndex(rows, musicOnHoldId, currentIndex) {
+    if (musicOnHoldId === null || musicOnHoldId === undefined)
+        return 0;
+    var index = preselectedIndex(rows, musicOnHoldId, false);
+    return index !== -1 ? index : currentIndex;
+}

@@ -111,6 +111,8 @@ void registerControlRoutes(HttpServer &server, FakeServices &services)
                     {QStringLiteral("conferences"), line.conferences},
                     {QStringLiteral("firebase"), line.firebase},
                     {QStringLiteral("voicemail_settings"), line.voicemailSettings},
+                    // Absent from lines without music on hold.
+                    {QStringLiteral("music_on_hold_id"), line.account.value(QStringLiteral("music_on_hold_id"))},
                     {QStringLiteral("unread_messages"), line.unreadMessages.size()},
                     {QStringLiteral("read_messages"), line.readMessages.size()},
                 });
