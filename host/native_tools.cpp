@@ -198,10 +198,17 @@ QString NativeTools::generateICS(QVariantMap calendarEvent)
 
 bool NativeTools::saveFile(QString data, QString filename, QString filetype)
 {
+    return saveFileOutcome(data, filename, filetype) == QLatin1String("written");
+}
+
+QString NativeTools::saveFileOutcome(QString data, QString filename, QString filetype)
+{
     const QString path = m_saveFileDialog(tr("Save File"), filename, filetype);
-    if (path.isEmpty() || !m_fsHelper)
-        return false;
-    return !m_fsHelper->saveBase64ToFile(data, path).isEmpty();
+    if (path.isEmpty())
+        return QStringLiteral("cancelled");
+    if (!m_fsHelper || m_fsHelper->saveBase64ToFile(data, path).isEmpty())
+        return QStringLiteral("failed");
+    return QStringLiteral("written");
 }
 
 bool NativeTools::isLocalContactsEnabled()

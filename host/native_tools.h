@@ -74,6 +74,9 @@ public slots:
     // True only when the file was written: a cancelled dialog or a failed
     // write answers false.
     virtual bool saveFile(QString data, QString filename, QString filetype);
+    // The same save, telling a cancelled dialog ("cancelled") from a chosen
+    // path that could not be written ("failed"); "written" otherwise.
+    virtual QString saveFileOutcome(QString data, QString filename, QString filetype);
     virtual bool isLocalContactsEnabled();
     virtual bool isTabletDevice();
     virtual QString getLocalContacts();

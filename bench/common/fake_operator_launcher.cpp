@@ -4,12 +4,18 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace veldo::bench {
 
 bool startFakeOperator(QProcess &fake, int contacts)
 {
-    fake.start(QStringLiteral(VELDO_FAKE_OPERATOR_PATH), { QStringLiteral("--contacts"), QString::number(contacts) });
+    return startFakeOperator(fake, QStringList { QStringLiteral("--contacts"), QString::number(contacts) });
+}
+
+bool startFakeOperator(QProcess &fake, const QStringList &arguments)
+{
+    fake.start(QStringLiteral(VELDO_FAKE_OPERATOR_PATH), arguments);
     if (!fake.waitForStarted(10000))
         return false;
     QElapsedTimer timer;

@@ -1,6 +1,7 @@
 #pragma once
 
 class QProcess;
+class QStringList;
 
 namespace veldo::bench {
 
@@ -9,5 +10,7 @@ namespace veldo::bench {
 // this process and the ones it starts. False when it did not come up within
 // a minute.
 bool startFakeOperator(QProcess &fake, int contacts);
+// The same with the program's own arguments (e.g. {"--voicemails", "300"}).
+bool startFakeOperator(QProcess &fake, const QStringList &arguments);
 
 } // namespace veldo::bench

@@ -167,6 +167,12 @@ function shareFile(veldo, nativeTools, data, mimeType, filename) {
     nativeTools.requestActionWithPermission(nativeTools.ACTION_SHARE_FILE);
 }
 
+function saveOutcome(outcome) {
+    if (outcome === "written")
+        return true;
+    return outcome === "cancelled" ? null : false;
+}
+
 function sendAction(veldo, nativeTools, action, value) {
     var promise = Promise.Promise.resolve();
     switch (action) {
@@ -211,7 +217,9 @@ function sendAction(veldo, nativeTools, action, value) {
         veldo.shareFile(value.fileContents, value.contentType, value.filename);
         break;
     case "SAVE":
-        nativeTools.saveFile(value.fileContents, value.filename, value.fileType);
+        // true: written; false: the chosen file could not be written; null: the dialog was cancelled.
+        promise = Promise.Promise.resolve(saveOutcome(nativeTools.saveFileOutcome(value.fileContents, value.filename,
+                                                                                  value.fileType)));
         break;
     case "REPORT_CALLS":
         showPage(veldo, "qrc:/pages/ReportCallsPage.qml", {

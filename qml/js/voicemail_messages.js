@@ -131,22 +131,30 @@ function fetchVoicemails(veldo, previous) {
     });
 }
 
+// The list shows first: writing the recordings to the local database takes
+// far longer than filling the model, and can wait for the next turn of the
+// event loop.
 function storeVoicemails(veldo, result) {
     var list = result.voicemails;
     console.debug("voicemails ok " + list.length);
     if (list !== veldo.cache.voicemails) {
-        console.debug("Updating voicemails cache");
-        Storage.clearCacheResources(RESOURCE_TYPE);
-        Storage.updateCacheResources(RESOURCE_TYPE, list);
         veldo.cache.voicemails = list;
         updateNumUnreadVoicemailMessages(veldo, list.filter(isUnread).length);
         console.debug("Refreshing voicemails model");
         veldo.voicemails.replace(list);
+        Qt.callLater(storeInDatabase, list);
     } else if (list.length !== veldo.voicemails.count) {
         console.debug("Refreshing voicemails model");
         veldo.voicemails.replace(list);
     }
     return list;
+}
+
+// Only the latest list is written; an older one whose turn comes late is skipped.
+function storeInDatabase(list) {
+    console.debug("Updating voicemails cache");
+    Storage.clearCacheResources(RESOURCE_TYPE);
+    Storage.updateCacheResources(RESOURCE_TYPE, list);
 }
 
 function getVoicemails(veldo, nativeTools, callback, context, refreshMode) {

@@ -19,6 +19,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QDir>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -41,7 +42,13 @@ class PlatformActions : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY changed)
     Q_PROPERTY(QStringList saveDialogNames READ saveDialogNames NOTIFY changed)
+    // The file-type filter each save dialog offered, beside its proposed name.
+    Q_PROPERTY(QStringList saveDialogFilters READ saveDialogFilters NOTIFY changed)
     Q_PROPERTY(bool cancelSaveDialogs MEMBER m_cancelSaveDialogs NOTIFY changed)
+    // Answers a path in a folder that does not exist, so the write fails.
+    Q_PROPERTY(bool failSaveDialogs MEMBER m_failSaveDialogs NOTIFY changed)
+    // The folder the save dialogs answer into.
+    Q_PROPERTY(QString savedFolder READ savedFolder CONSTANT)
     // One {type, title, body, image} per popup, in order.
     Q_PROPERTY(QVariantList notifications READ notifications NOTIFY changed)
 public:
@@ -54,6 +61,8 @@ public:
 
     QStringList openedUrls() const { return m_openedUrls; }
     QStringList saveDialogNames() const { return m_saveDialogNames; }
+    QStringList saveDialogFilters() const { return m_saveDialogFilters; }
+    QString savedFolder() const { return profileDir().path() + QStringLiteral("/saved"); }
     QVariantList notifications() const { return m_notifications; }
 
     void recordNotification(const QString &type, const QString &title, const QString &body, const QString &image)
@@ -65,22 +74,36 @@ public:
 
     // The save dialog's answer: the proposed name in the profile's "saved"
     // folder, or "" (cancelled) when cancelSaveDialogs is set.
-    QString answerSaveDialog(const QString &proposedName)
+    QString answerSaveDialog(const QString &proposedName, const QString &filter)
     {
         m_saveDialogNames << proposedName;
+        m_saveDialogFilters << filter;
         emit changed();
         if (m_cancelSaveDialogs)
             return QString();
+        if (m_failSaveDialogs)
+            return profileDir().path() + QStringLiteral("/no-such-folder/") + proposedName;
         QDir(profileDir().path()).mkpath(QStringLiteral("saved"));
         return profileDir().path() + QStringLiteral("/saved/") + proposedName;
+    }
+
+    // The bytes of a file the save dialogs answered, in base64; "" when there is none.
+    Q_INVOKABLE QString savedFileBase64(const QString &name) const
+    {
+        QFile file(savedFolder() + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromLatin1(file.readAll().toBase64());
     }
 
     Q_INVOKABLE void clear()
     {
         m_openedUrls.clear();
         m_saveDialogNames.clear();
+        m_saveDialogFilters.clear();
         m_notifications.clear();
         m_cancelSaveDialogs = false;
+        m_failSaveDialogs = false;
         emit changed();
     }
 
@@ -97,8 +120,10 @@ signals:
 private:
     QStringList m_openedUrls;
     QStringList m_saveDialogNames;
+    QStringList m_saveDialogFilters;
     QVariantList m_notifications;
     bool m_cancelSaveDialogs = false;
+    bool m_failSaveDialogs = false;
 };
 
 // The platform's bridge with its notification popup recorded instead of
@@ -185,8 +210,8 @@ void exposeNativeObjects(QQmlEngine *engine, QObject *owner)
     nativeTools->setFsHelper(
         qobject_cast<FSHelper *>(context->contextProperty(QStringLiteral("fsHelper")).value<QObject *>()));
     nativeTools->setSaveFileDialog([actions = QPointer<PlatformActions>(platformActions)](
-                                       const QString &, const QString &name, const QString &) {
-        return actions ? actions->answerSaveDialog(name) : QString();
+                                       const QString &, const QString &name, const QString &filter) {
+        return actions ? actions->answerSaveDialog(name, filter) : QString();
     });
     context->setContextProperty(QStringLiteral("nativeTools"), nativeTools);
     context->setContextProperty(QStringLiteral("platformActions"), platformActions);

@@ -68,13 +68,15 @@ int main(int argc, char *argv[])
         {QStringLiteral("empty"), QStringLiteral("An account without lines.")},
         {QStringLiteral("now"), QStringLiteral("The moment the history and metrics lead up to (yyyy-MM-ddThh:mm, local time)."),
          QStringLiteral("DATETIME")},
+        {QStringLiteral("voicemails"), QStringLiteral("Messages of 30 s in the first voicemail box (0: the demo's few)."), QStringLiteral("N"), QStringLiteral("0")},
     });
     parser.process(app);
 
-    int port = 0, ctiPort = 0, seed = 1, contacts = 300, calls = 400, lifetime = 3600;
+    int port = 0, ctiPort = 0, seed = 1, contacts = 300, calls = 400, lifetime = 3600, voicemails = 0;
     if (!readCount(parser, QStringLiteral("port"), 0, &port) || !readCount(parser, QStringLiteral("cti-port"), 0, &ctiPort)
         || !readCount(parser, QStringLiteral("seed"), 0, &seed) || !readCount(parser, QStringLiteral("contacts"), 1, &contacts)
-        || !readCount(parser, QStringLiteral("calls"), 0, &calls) || !readCount(parser, QStringLiteral("token-lifetime"), 1, &lifetime))
+        || !readCount(parser, QStringLiteral("calls"), 0, &calls) || !readCount(parser, QStringLiteral("token-lifetime"), 1, &lifetime)
+        || !readCount(parser, QStringLiteral("voicemails"), 0, &voicemails))
         return 2;
     if (port > 65535 || ctiPort > 65535) {
         std::fprintf(stderr, "veldo-fake-operator: a port lies between 0 and 65535\n");
@@ -93,6 +95,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+    options.voicemails = voicemails;
 
     Account account(options);
     RequestLog log;

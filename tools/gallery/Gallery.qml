@@ -185,6 +185,24 @@ ApplicationWindow {
                     }
                 }
                 GallerySection {
+                    title: "Envoi de fichier audio"
+
+                    // The form's host: a file chooser and a dialog, which do nothing here.
+                    QtObject {
+                        id: fileDialog
+                        function open() {}
+                    }
+                    QtObject {
+                        id: dialog
+                        function close() {}
+                        function accepted(name) {}
+                    }
+                    DownloadMusicForm {
+                        width: parent.width
+                        Component.onCompleted: music.text = "attente.wav"
+                    }
+                }
+                GallerySection {
                     title: "Liste vide"
 
                     // A fixed width: the cards settle their width over a few

@@ -74,7 +74,8 @@ ActivityCase {
             { tag: "SHARE", action: "SHARE", value: { fileContents: Qt.btoa("RIFF"), contentType: "audio/wav",
                                                        filename: "message.wav" }, shared: "message.wav" },
             { tag: "SAVE", action: "SAVE", value: { fileContents: Qt.btoa("RIFF"), filename: "message.wav",
-                                                     fileType: "Audio (*.wav)" }, saved: ["message.wav"] },
+                                                     fileType: "Audio (*.wav)" }, saved: ["message.wav"],
+              resolves: true },
             { tag: "REPORT_CALLS pushed", action: "REPORT_CALLS",
               value: { callDetailUid: "1520000000-33100000000-33600000000", replaceStackView: false },
               records: [["stackView.push", ["qrc:/pages/ReportCallsPage.qml",
@@ -89,7 +90,8 @@ ActivityCase {
         window.clear();
         var box = settle(Veldo.sendAction(data.action, data.value), data.action);
         verify(box.error === undefined);
-        compare(box.value, undefined);
+        // A save tells whether it wrote; the other actions resolve with nothing.
+        compare(box.value, data.resolves);
 
         var records = window.calls.map(function (call) {
             return [call.name, call.args];

@@ -31,7 +31,7 @@ ChromeCase {
             { tag: "services", index: 0, page: "Home" },
             { tag: "call history", index: 1, page: "Call Logs" },
             { tag: "directory", index: 2, page: "Directory" },
-            { tag: "voicemail", index: 3, page: "Voicemail" }
+            { tag: "voicemail", index: 3, page: "VoiceMessages" }
         ];
     }
     function test_eachTabLeavesOnlyItsPage(data) {

@@ -255,7 +255,7 @@ private slots:
         // From a page pushed by the drawer, each tab leaves its page alone
         // on the stack: the tool bar shows a root page's drawer button again.
         const QList<QPair<int, QString>> tabs { { 1, QStringLiteral("Call Logs") }, { 2, QStringLiteral("Directory") },
-            { 3, QStringLiteral("Voicemail") }, { 0, QStringLiteral("Home") } };
+            { 3, QStringLiteral("VoiceMessages") }, { 0, QStringLiteral("Home") } };
         bool drawerOpen = true;
         for (const auto &tab : tabs) {
             if (!drawerOpen) {

@@ -17,6 +17,7 @@ struct AccountOptions
     int contacts = 300;  // company directory size
     int calls = 400;     // call history size
     bool empty = false;  // an account without lines
+    int voicemails = 0;  // messages of 30 s in the first voicemail box; 0: the demo's few
     QDateTime now;       // the moment the history leads up to; invalid: the current time
 };
 

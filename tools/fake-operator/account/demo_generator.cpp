@@ -82,6 +82,10 @@ void generate(AccountData &data, const AccountOptions &options)
     if (!options.empty) {
         Rng historyRng(options.seed * 7919u + 3u);
         generateHistory(data, historyRng, options.calls);
+        if (options.voicemails > 0) {
+            Rng voicemailRng(options.seed * 7919u + 4u);
+            generateLargeVoicemailBox(data, voicemailRng, options.voicemails);
+        }
     }
 }
 

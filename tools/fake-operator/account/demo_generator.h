@@ -17,6 +17,9 @@ void generate(AccountData &data, const AccountOptions &options);
 void generateLines(AccountData &data, Rng &rng);
 void generateDirectory(AccountData &data, Rng &rng, int contacts);
 void generateHistory(AccountData &data, Rng &rng, int calls);
+// A large voicemail box: `count` messages of 30 s in the first line with
+// voicemail, a third of them unread, in place of its demo messages.
+void generateLargeVoicemailBox(AccountData &data, Rng &rng, int count);
 
 // "33612345678" -> "06 12 34 56 78"; other texts unchanged.
 QString formatNumber(const QString &international);

@@ -75,7 +75,47 @@ QJsonArray voicemailFolder(const AccountData &data, Rng &rng, int count, bool re
     return folder;
 }
 
+QJsonArray sortedNewestFirst(QVector<QJsonObject> messages)
+{
+    std::sort(messages.begin(), messages.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QStringLiteral("timestamp")).toString().toLongLong() > b.value(QStringLiteral("timestamp")).toString().toLongLong();
+    });
+    QJsonArray folder;
+    for (const QJsonObject &message : messages)
+        folder.append(message);
+    return folder;
+}
+
 } // namespace
+
+void generateLargeVoicemailBox(AccountData &data, Rng &rng, int count)
+{
+    for (LineData &line : data.lines) {
+        if (!line.offers(QStringLiteral("voicemails")))
+            continue;
+        // One recording for all: synthesising hundreds would only slow the start.
+        const QString wav = QString::fromLatin1(wav::voiceMessage(rng, 30).toBase64());
+        QVector<QJsonObject> unread, read;
+        for (int i = 0; i < count; ++i) {
+            const Correspondent who = drawCorrespondent(data, rng);
+            // Distinct moments, so each message has its own uid.
+            const QDateTime when = data.generatedAt.addSecs(-600LL * (i + 1) - rng.below(300));
+            const QString address = QStringLiteral("<+") + who.number + QLatin1Char('>');
+            const bool isRead = i % 3 != 0;
+            (isRead ? read : unread).append(QJsonObject{
+                {QStringLiteral("_resource_type"), QStringLiteral("VoicemailMessage")},
+                {QStringLiteral("caller_id"), who.name.isEmpty() ? address : QLatin1Char('"') + who.name + QStringLiteral("\" ") + address},
+                {QStringLiteral("read"), isRead ? 1 : 0},
+                {QStringLiteral("timestamp"), QString::number(when.toSecsSinceEpoch())},
+                {QStringLiteral("duration"), QStringLiteral("30")},
+                {QStringLiteral("wav_contents"), wav},
+            });
+        }
+        line.unreadMessages = sortedNewestFirst(unread);
+        line.readMessages = sortedNewestFirst(read);
+        return;
+    }
+}
 
 void generateHistory(AccountData &data, Rng &rng, int calls)
 {

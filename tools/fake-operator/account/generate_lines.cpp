@@ -177,8 +177,12 @@ void generateLines(AccountData &data, Rng &rng)
         };
         if (spec.features.contains(QStringLiteral("sms")))
             line.account.insert(QStringLiteral("sms_from"), data.customer.value(QStringLiteral("company")).toString().remove(QLatin1Char(' ')).left(11));
-        if (spec.musicOnHold)
-            line.account.insert(QStringLiteral("music_on_hold_id"), musicIds.at(rng.below(musicIds.size())));
+        if (spec.musicOnHold) {
+            const int musicId = musicIds.at(rng.below(musicIds.size()));
+            // One line plays no music yet, as a line fresh from the operator does.
+            const bool unset = spec.name == QByteArrayLiteral("Poste commercial");
+            line.account.insert(QStringLiteral("music_on_hold_id"), unset ? QJsonValue(QJsonValue::Null) : QJsonValue(musicId));
+        }
 
         if (spec.links.contains(QStringLiteral("profiles"))) {
             const QString mobile = drawNumber(rng, 6);

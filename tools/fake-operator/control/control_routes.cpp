@@ -96,7 +96,8 @@ void registerControlRoutes(HttpServer &server, FakeServices &services)
         sendJson(res, body);
     }));
 
-    // What the app wrote that no read serves back: SMS, call reports, conferences.
+    // What the app wrote that no read serves back: SMS, call reports, conferences;
+    // and each line's voicemail settings and folder sizes.
     server.Get("/__control/account", [&services](const httplib::Request &, httplib::Response &res) {
         services.account->withData([&](AccountData &data) {
             QJsonArray lines;
@@ -109,6 +110,11 @@ void registerControlRoutes(HttpServer &server, FakeServices &services)
                     {QStringLiteral("sent_sms"), line.sentSms},
                     {QStringLiteral("conferences"), line.conferences},
                     {QStringLiteral("firebase"), line.firebase},
+                    {QStringLiteral("voicemail_settings"), line.voicemailSettings},
+                    // Absent from lines without music on hold.
+                    {QStringLiteral("music_on_hold_id"), line.account.value(QStringLiteral("music_on_hold_id"))},
+                    {QStringLiteral("unread_messages"), line.unreadMessages.size()},
+                    {QStringLiteral("read_messages"), line.readMessages.size()},
                 });
             }
             int contacts = 0;

@@ -67,9 +67,12 @@ bool ScriptStore::take(const QString &method, const QString &path, const QString
         Script &s = m_scripts[i];
         if (!s.method.isEmpty() && s.method != method)
             continue;
-        bool matches = s.path == path;
+        // A path ending in "*" answers every path it begins.
+        const bool prefix = s.path.endsWith(QLatin1Char('*'));
+        const QString scripted = prefix ? s.path.chopped(1) : s.path;
+        bool matches = prefix ? path.startsWith(scripted) : scripted == path;
         for (const QString &root : roots)
-            matches = matches || root + s.path == path;
+            matches = matches || (prefix ? path.startsWith(root + scripted) : root + scripted == path);
         if (!matches)
             continue;
         *script = s;

@@ -15,7 +15,7 @@ public:
     struct Script
     {
         QString method;        // empty: any method
-        QString path;          // full path, or a path under either API root
+        QString path;          // full path, or a path under either API root; a final "*" matches any rest
         int status = 0;        // 0: serve the normal reply (after the delay)
         QString reason;        // sent as X-Status-Reason
         QByteArray body;

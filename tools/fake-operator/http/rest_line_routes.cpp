@@ -60,10 +60,15 @@ QString updateLineSettings(AccountData &data, LineData &line, const QJsonObject 
     if (body.contains(QStringLiteral("music_on_hold_id"))) {
         if (!account.contains(QStringLiteral("music_on_hold_id")))
             return QStringLiteral("This line has no music on hold");
-        const QJsonValue id = body.value(QStringLiteral("music_on_hold_id"));
-        if (indexOf(data.audioFiles, QStringLiteral("id"), QString::number(toInt(id, -1))) < 0)
-            return QStringLiteral("Unknown audio file");
-        account.insert(QStringLiteral("music_on_hold_id"), toInt(id));
+        const int id = toInt(body.value(QStringLiteral("music_on_hold_id")), -2);
+        // -1 takes the music off the line.
+        if (id == -1) {
+            account.insert(QStringLiteral("music_on_hold_id"), QJsonValue::Null);
+        } else {
+            if (indexOf(data.audioFiles, QStringLiteral("id"), QString::number(id)) < 0)
+                return QStringLiteral("Unknown audio file");
+            account.insert(QStringLiteral("music_on_hold_id"), id);
+        }
     }
     return QString();
 }

@@ -91,7 +91,13 @@ void registerVoiceRoutes(RestRouter &router, FakeServices &services)
                 if (key == QLatin1String("recording_enabled") || key == QLatin1String("instructions_enabled")) {
                     settings.insert(key, toBool(it.value()) ? 1 : 0);
                 } else if (key == QLatin1String("recording_audio_file_id_unavailable") || key == QLatin1String("answering_audio_file_id")) {
-                    const int id = toInt(it.value(), -1);
+                    // 0, "0", "" and null take the greeting off.
+                    const QJsonValue value = it.value();
+                    if (value.isNull() || (value.isString() && value.toString().trimmed().isEmpty()) || toInt(value, -1) == 0) {
+                        settings.insert(key, QJsonValue::Null);
+                        continue;
+                    }
+                    const int id = toInt(value, -1);
                     if (indexOf(data.audioFiles, QStringLiteral("id"), QString::number(id)) < 0) {
                         sendError(res, 400, QStringLiteral("Unknown audio file %1").arg(id));
                         return;
