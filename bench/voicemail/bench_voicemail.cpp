@@ -242,6 +242,9 @@ int main(int argc, char *argv[])
     list->setProperty("contentY", 0.0);
     QCoreApplication::processEvents();
     QObject *player = page->findChild<QObject *>(QStringLiteral("playMusic"));
+    QVariant made;
+    if (player)
+        QMetaObject::invokeMethod(player, "ensureMedia", Q_RETURN_ARG(QVariant, made));
     QObject *media = player ? player->property("media").value<QObject *>() : nullptr;
     if (!media)
         return fail(QStringLiteral("no player"));

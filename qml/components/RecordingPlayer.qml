@@ -15,8 +15,10 @@ Item {
     property string playerState: AudioPlayback.STOP
     // Position over duration of the loaded recording, 0 when stopped.
     property real progress: 0
-    // What plays: the Audio below, or a stand-in with the same members.
-    property QtObject media: audio
+    // What plays: an Audio made at the first play (starting the media
+    // framework can take seconds, which a page's opening must not wait for),
+    // or a stand-in with the same members.
+    property QtObject media: null
 
     // The recording of `key` stopped, by stop() or at its end.
     signal stopped(var key)
@@ -43,21 +45,26 @@ Item {
         }
         loadedKey = key;
         progress = 0;
-        media.source = url;
+        ensureMedia().source = url;
         resume();
         return true;
     }
+    function ensureMedia() {
+        if (media === null)
+            media = audioComponent.createObject(recordingPlayer);
+        return media;
+    }
     function resume() {
-        media.play();
+        ensureMedia().play();
         if (loadedKey !== null)
             playerState = AudioPlayback.PLAY;
     }
     function pause() {
-        media.pause();
+        ensureMedia().pause();
         playerState = AudioPlayback.PAUSE;
     }
     function stop() {
-        if (media.playbackState !== Audio.StoppedState)
+        if (media !== null && media.playbackState !== Audio.StoppedState)
             media.stop();
         markStopped();
     }
@@ -76,9 +83,11 @@ Item {
 
     objectName: "recordingPlayer"
 
-    Audio {
-        id: audio
-        objectName: "audio"
+    Component {
+        id: audioComponent
+        Audio {
+            objectName: "audio"
+        }
     }
     Connections {
         target: recordingPlayer.media

@@ -446,6 +446,17 @@ void TstFakeOperatorAccount::voicemailReadMovesAndDeleteRenumbers()
     QVERIFY(!files.isEmpty());
     const QJsonObject file = m_client.api("GET", QStringLiteral("/audio_files/%1?filters[type]=music_on_hold").arg(files.at(0).toObject().value(QStringLiteral("id")).toInt()), m_token).object();
     QVERIFY(QByteArray::fromBase64(file.value(QStringLiteral("base64_contents")).toString().toLatin1()).startsWith("RIFF"));
+
+    // A greeting id as text names the file; "0" and "" take the greeting off; an unknown file is refused.
+    const QString greeting = QStringLiteral("answering_audio_file_id");
+    const QString id = QString::number(files.at(0).toObject().value(QStringLiteral("id")).toInt());
+    QCOMPARE(m_client.api("POST", box.chopped(1), m_token, {{greeting, id}}).status, 200);
+    QCOMPARE(m_client.api("GET", box.chopped(1), m_token).object().value(greeting).toInt(), id.toInt());
+    for (const QJsonValue &none : {QJsonValue(QStringLiteral("0")), QJsonValue(QString()), QJsonValue(0)}) {
+        QCOMPARE(m_client.api("POST", box.chopped(1), m_token, {{greeting, none}}).status, 200);
+        QVERIFY(m_client.api("GET", box.chopped(1), m_token).object().value(greeting).isNull());
+    }
+    QCOMPARE(m_client.api("POST", box.chopped(1), m_token, {{greeting, QStringLiteral("9999")}}).status, 400);
 }
 
 void TstFakeOperatorAccount::callDetailsAreFilteredByLineAndDay()
