@@ -58,7 +58,7 @@ LinesCase {
         compare(child(page, "serviceCsiLabel").text, landline.formattedCsi);
         shot("advanced-configuration");
         goBack();
-        waitForDashboard();
+        waitForPage("Home");
         var mobile = lineOf(function (line) {
             return line.category === "mobile" && line.subResources.indexOf("blacklist") !== -1;
         });

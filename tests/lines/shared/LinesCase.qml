@@ -9,6 +9,11 @@ import "../../home/shared"
 DashboardCase {
     id: linesCase
 
+    // A frame, when one is due: waiting for one when nothing changed would
+    // stand still until the time-out.
+    function settleFrame() {
+        waitForRendering(window.contentItem, 250);
+    }
     function current() {
         return window.currentItem;
     }
@@ -26,7 +31,7 @@ DashboardCase {
         // Clicks land once the page has slid into place.
         tryVerify(function () { return !window.stackView.busy && !window.busyDialog.visible; }, 15000,
                   pageName + " loaded");
-        waitForRendering(window.contentItem);
+        settleFrame();
         return current();
     }
     function lineOf(predicate) {
@@ -45,7 +50,7 @@ DashboardCase {
         verify(flickable !== null, "the dashboard's flickable");
         var top = card.mapToItem(flickable.contentItem, 0, 0).y;
         flickable.contentY = Math.max(0, Math.min(top - 8, flickable.contentHeight - flickable.height));
-        waitForRendering(window.contentItem);
+        settleFrame();
         var button = cardChild(card, "settingsButton");
         verify(button.visible, "configuration button of " + csi);
         mouseClick(button);
@@ -58,12 +63,12 @@ DashboardCase {
         var list = combo.popup.contentItem;
         list.positionViewAtIndex(row, ListView.Center);
         tryVerify(function () { return list.itemAtIndex(row) !== null; }, 5000, "row " + row);
-        waitForRendering(window.contentItem);
+        settleFrame();
         mouseClick(list.itemAtIndex(row));
         tryVerify(function () { return !combo.popup.visible; }, 5000, "chooser closed");
     }
     function clickVisible(item) {
-        waitForRendering(window.contentItem);
+        settleFrame();
         mouseClick(item);
     }
     function goBack() {
@@ -77,7 +82,7 @@ DashboardCase {
     }
     // The whole window, popups included, as build/screenshots/<name>.png.
     function shot(name) {
-        waitForRendering(window.contentItem);
+        settleFrame();
         var image = grabImage(window.contentItem.parent);
         if (screenshotDirectory !== "")
             image.save(screenshotDirectory + "/" + name + ".png");
