@@ -133,7 +133,7 @@ LinesCase {
         compare(window.errorDialog.text, "Erreur de suppression du profil");
         compare(apiRequests().map(function (entry) { return entry.request; }),
                 ["DELETE /services/" + csi + "/profiles/3"]);
-        window.errorDialog.close();
+        closeError();
     }
 
     // Rule 1 dragged onto the third row takes rule 3's priority; a press
@@ -197,7 +197,7 @@ LinesCase {
         clickVisible(child(page, "saveButton"));
         tryVerify(function () { return window.errorDialog.visible; }, 15000, "error dialog");
         compare(window.errorDialog.text, "Erreur de mise à jour");
-        window.errorDialog.close();
+        closeError();
         waitForPage("Service Profil");
         compare(page.forwardDelayComboBox.currentIndex, 29, "the edit is kept");
         compare(lineWrites(), [{ "request": "POST /services/" + csi + "/profiles/1", "body": { "forward_delay": 30 } }]);

@@ -71,6 +71,10 @@ DashboardCase {
         settleFrame();
         mouseClick(item);
     }
+    function closeError() {
+        window.errorDialog.close();
+        tryVerify(function () { return !window.errorDialog.visible; }, 5000, "error dialog closed");
+    }
     function goBack() {
         mouseClick(findChild(window.toolbar, "backButton"));
     }
