@@ -12,7 +12,7 @@ StyledButton {
     // The row, giving the line's `uid` and `formattedCsi` (the chooser passes
     // its `model`, as the dashboard does for its cards).
     property var modelData
-    readonly property var serviceInfo: modelData ? Veldo.getServiceInfo(modelData.uid) : ({})
+    readonly property var serviceInfo: modelData && modelData.uid !== undefined ? Veldo.getServiceInfo(modelData.uid) : ({})
 
     objectName: "button"
     padding: 0

@@ -292,7 +292,9 @@ Page {
                             Item {
                                 visible: timeRuleProfileComboBox.count === 0
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: emptyItemIndicator.implicitHeight + Veldo.theme.genericMargin
+                                // Room for the icon and two lines of text: following the
+                                // indicator's wrapped height would lay the column out again.
+                                Layout.preferredHeight: 42 + 22 + 2 * 24 + Veldo.theme.genericMargin
 
                                 EmptyItemIndicator {
                                     id: emptyItemIndicator

@@ -25,11 +25,9 @@ LinesCase {
         return waitForPage("Blacklist");
     }
     function shownNumbers(page) {
-        var list = child(page, "blackNumberListView");
-        var numbers = [];
-        for (var i = 0; i < list.count; i++)
-            numbers.push(child(list.itemAtIndex(i), "numberLabel").text);
-        return numbers;
+        return rowItems(child(page, "blackNumberListView")).map(function (row) {
+            return child(row, "numberLabel").text;
+        });
     }
     function blacklistWrites() {
         return lineWrites().filter(function (entry) {
@@ -81,7 +79,7 @@ LinesCase {
         compare(shownNumbers(page), numbers.concat(["0899000111"]));
 
         clearRequests();
-        clickVisible(child(child(page, "blackNumberListView").itemAtIndex(0), "deleteButton"));
+        clickVisible(child(rowItems(child(page, "blackNumberListView"))[0], "deleteButton"));
         page = waitForPage("Blacklist");
         compare(blacklistWrites(), [{ "request": "POST /services/" + csi + "/blacklist",
                                       "body": { "numbers": [numbers[1], "0899000111", "anonymous"] } }]);
@@ -97,7 +95,7 @@ LinesCase {
         var others = child(page, "otherServicesListView");
         var other = others.model.get(0).serviceName;
         verify(other !== csi);
-        clickVisible(child(others.itemAtIndex(0), "chk"));
+        clickVisible(child(rowItems(others)[0], "chk"));
         waitForPage("Blacklist");
         compare(blacklistWrites(), [{ "request": "POST /services/" + other + "/blacklist",
                                       "body": { "numbers": [numbers[1], "0899000111"] } }]);
@@ -134,7 +132,7 @@ LinesCase {
 
         var first = shownNumbers(page)[0];
         script({ "method": "POST", "path": path, "status": 500, "reason": "Internal Server Error" });
-        clickVisible(child(child(page, "blackNumberListView").itemAtIndex(0), "deleteButton"));
+        clickVisible(child(rowItems(child(page, "blackNumberListView"))[0], "deleteButton"));
         tryVerify(function () { return window.errorDialog.visible; }, 15000, "delete error");
         compare(window.errorDialog.text, "Erreur lors du retrait du " + first);
         closeError();

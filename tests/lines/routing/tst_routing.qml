@@ -25,11 +25,7 @@ LinesCase {
         return waitForPage("Service Profils");
     }
     function rowsOf(page, listName) {
-        var list = child(page, listName);
-        var rows = [];
-        for (var i = 0; i < list.count; i++)
-            rows.push(list.itemAtIndex(i));
-        return rows;
+        return rowItems(child(page, listName));
     }
     function rowNamed(page, name) {
         var found = rowsOf(page, "profileListView").filter(function (row) {

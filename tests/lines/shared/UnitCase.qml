@@ -105,6 +105,15 @@ TestCase {
             record[key] = fields[key];
         return record;
     }
+    // The rows of a list as tall as its rows, which it makes as it grows.
+    function rowItems(list) {
+        tryVerify(function () { return list.count === 0 || list.itemAtIndex(list.count - 1) !== null; }, 5000,
+                  "rows of " + list.objectName);
+        var rows = [];
+        for (var i = 0; i < list.count; i++)
+            rows.push(list.itemAtIndex(i));
+        return rows;
+    }
     function setLines(lines) {
         Veldo.services.replace(lines);
     }

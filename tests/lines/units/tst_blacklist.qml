@@ -55,11 +55,9 @@ UnitCase {
         return page;
     }
     function shownNumbers(page) {
-        var list = findChild(page, "blackNumberListView");
-        var numbers = [];
-        for (var i = 0; i < list.count; i++)
-            numbers.push(findChild(list.itemAtIndex(i), "numberLabel").text);
-        return numbers;
+        return rowItems(findChild(page, "blackNumberListView")).map(function (row) {
+            return findChild(row, "numberLabel").text;
+        });
     }
     function sent() {
         return manager.writes().map(function (call) {
@@ -114,7 +112,7 @@ UnitCase {
         } else {
             var list = findChild(page, "otherServicesListView");
             compare(list.count, 2);
-            var chk = findChild(list.itemAtIndex(0), "chk");
+            var chk = findChild(rowItems(list)[0], "chk");
             chk.toggle();
             chk.clicked();
         }
@@ -152,7 +150,7 @@ UnitCase {
         } else if (data.act === "add") {
             page.addNumber("0922222222");
         } else {
-            var chk = findChild(findChild(page, "otherServicesListView").itemAtIndex(1), "chk");
+            var chk = findChild(rowItems(findChild(page, "otherServicesListView"))[1], "chk");
             chk.toggle();
             chk.clicked();
             verify(chk.checked, "the box stays checked");
@@ -171,8 +169,8 @@ UnitCase {
         page.getOtherServices("01 22222222");
         var list = findChild(page, "otherServicesListView");
         compare(list.count, 1);
-        compare(findChild(list.itemAtIndex(0), "serviceLabel").text, "01 33333333");
-        verify(!findChild(list.itemAtIndex(0), "chk").checked);
+        compare(findChild(rowItems(list)[0], "serviceLabel").text, "01 33333333");
+        verify(!findChild(rowItems(list)[0], "chk").checked);
     }
 
     function test_fold() {

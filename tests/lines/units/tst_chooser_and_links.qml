@@ -50,10 +50,9 @@ UnitCase {
         compare(page.toolbarMode, Veldo.toolbarMode.BACK);
         var list = findChild(page, "serviceListView");
         tryCompare(list, "count", 2);
-        tryVerify(function () { return list.itemAtIndex(1) !== null; });
-        var numbers = [];
-        for (var i = 0; i < list.count; i++)
-            numbers.push(findChild(list.itemAtIndex(i), "serviceCsiLabel").text);
+        var numbers = rowItems(list).map(function (row) {
+            return findChild(row, "serviceCsiLabel").text;
+        });
         compare(numbers, ["01 33333333", "06 11111111"]);
         compare(window.pushes.length, 0, "nothing opens before a click");
         waitForRendering(page);

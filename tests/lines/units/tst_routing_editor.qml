@@ -28,13 +28,7 @@ UnitCase {
         return page;
     }
     function rows(page, listName) {
-        var list = findChild(page, listName);
-        // A list as tall as its rows makes them as it grows.
-        tryVerify(function () { return list.count === 0 || list.itemAtIndex(list.count - 1) !== null; });
-        var result = [];
-        for (var i = 0; i < list.count; i++)
-            result.push(list.itemAtIndex(i));
-        return result;
+        return rowItems(findChild(page, listName));
     }
     function standardLine(fields) {
         var record = line(csi, {
