@@ -6,7 +6,6 @@ import QtQml.Models 2.15
 import "../components"
 import "../styled_components"
 import "../singletons"
-import "../js/routing_rows.js" as RoutingRows
 
 // A line's call routing: its forwarding profiles and, where the line has
 // them, its time rules. Profiles are created by name and rules by profile
@@ -21,6 +20,11 @@ Page {
     property string serviceUid: ""
     // Whether the line was found at the last refresh: without it nothing is offered.
     property bool lineFound: false
+    // The deletion questions, found by these names by the rows.
+    readonly property alias deleteDialog: routingDialogs.deleteDialog
+    readonly property alias deleteTimeRuleDialog: routingDialogs.deleteTimeRuleDialog
+    readonly property alias profileTextField: routingDialogs.profileTextField
+    readonly property alias timeRuleProfileComboBox: routingDialogs.timeRuleProfileComboBox
 
     signal profileModelChanged()
     signal timeRuleModelChanged()
@@ -192,7 +196,7 @@ Page {
                                 enabled: page.lineFound
                                 Layout.preferredWidth: Veldo.theme.genericImageButtonSize
                                 Layout.preferredHeight: Veldo.theme.genericImageButtonSize
-                                onClicked: addDialog.open()
+                                onClicked: routingDialogs.addDialog.open()
                             }
                         }
                         ListView {
@@ -258,7 +262,7 @@ Page {
                                 Layout.preferredWidth: Veldo.theme.genericImageButtonSize
                                 Layout.preferredHeight: Veldo.theme.genericImageButtonSize
                                 Layout.rightMargin: Veldo.theme.genericMargin
-                                onClicked: addTimeRuleDialog.open()
+                                onClicked: routingDialogs.addTimeRuleDialog.open()
                                 Component.onCompleted: page.timeRuleProfileModelChanged.connect(refresh)
                             }
                         }
@@ -315,103 +319,16 @@ Page {
             }
         }
     }
-    StyledDialog {
-        id: deleteDialog
+    RoutingDialogs {
+        id: routingDialogs
+        objectName: "routingDialogs"
+        serviceUid: page.serviceUid
 
-        property string profileName: ""
-        property string profileId: ""
-
-        objectName: "deleteDialog"
-        title: qsTr("Suppression de profil")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: page.deleteProfile()
-
-        StyledLabel {
-            id: caption
-            objectName: "caption"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: qsTr("Etes-vous sûr de vouloir supprimer le profil \"%1\" ?").arg(deleteDialog.profileName)
-        }
-    }
-    StyledDialog {
-        id: deleteTimeRuleDialog
-
-        property string profileName: ""
-        property var timeRuleId: ""
-
-        objectName: "deleteTimeRuleDialog"
-        title: qsTr("Suppression de règle horaire")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: page.deleteTimeRule()
-
-        StyledLabel {
-            id: timeRuleCaption
-            objectName: "timeRuleCaption"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: qsTr("Etes-vous sûr de vouloir supprimer la règle horaire associée au profil \"%1\" ?")
-                  .arg(deleteTimeRuleDialog.profileName)
-        }
-    }
-    StyledDialog {
-        id: addDialog
-        objectName: "addDialog"
-        title: qsTr("Nouveau profil")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: page.addProfile()
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: 12
-
-            StyledLabel {
-                text: qsTr("Nom du profil")
-            }
-            StyledTextField {
-                id: profileTextField
-                objectName: "profileTextField"
-                Layout.fillWidth: true
-            }
-        }
-    }
-    StyledDialog {
-        id: addTimeRuleDialog
-
-        function refreshModel() {
-            var service = Veldo.services.get(page.serviceUid);
-            timeRuleProfileComboBox.model = RoutingRows.ruleProfileChoices(service, function (profile) {
-                return Veldo.getProfileInfo(profile).name;
-            });
-            page.timeRuleProfileModelChanged();
-        }
-
-        objectName: "addTimeRuleDialog"
-        title: qsTr("Nouvelle règle horaire")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: page.addTimeRule()
-        Component.onCompleted: {
-            refreshModel();
-            page.timeRuleModelChanged.connect(refreshModel);
-        }
-
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 12
-
-            StyledLabel {
-                text: qsTr("Profil associé")
-            }
-            StyledComboBox {
-                id: timeRuleProfileComboBox
-                objectName: "timeRuleProfileComboBox"
-                flat: true
-                textRole: "profileName"
-                model: []
-                Layout.fillWidth: true
-            }
-        }
+        onProfileAdditionAccepted: page.addProfile()
+        onTimeRuleAdditionAccepted: page.addTimeRule()
+        onProfileDeletionAccepted: page.deleteProfile()
+        onTimeRuleDeletionAccepted: page.deleteTimeRule()
+        onRuleProfileChoicesChanged: page.timeRuleProfileModelChanged()
+        Component.onCompleted: page.timeRuleModelChanged.connect(addTimeRuleDialog.refreshModel)
     }
 }
