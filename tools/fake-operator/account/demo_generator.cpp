@@ -23,6 +23,11 @@ QString formatNumber(const QString &international)
     return formatted;
 }
 
+QString displayTarget(const QString &raw)
+{
+    return raw == QLatin1String("voicemail") ? QStringLiteral("Messagerie vocale") : formatNumber(raw);
+}
+
 QString drawNumber(Rng &rng, int firstDigit)
 {
     return QStringLiteral("33") + QString::number(firstDigit) + rng.digits(8);

@@ -23,6 +23,8 @@ void generateLargeVoicemailBox(AccountData &data, Rng &rng, int count);
 
 // "33612345678" -> "06 12 34 56 78"; other texts unchanged.
 QString formatNumber(const QString &international);
+// A forward target as the operator displays it: the voicemail by name, a number formatted.
+QString displayTarget(const QString &raw);
 // A French number in international form: "33" + the given first digit + 8 digits.
 QString drawNumber(Rng &rng, int firstDigit);
 

@@ -60,7 +60,7 @@ QJsonObject profile(const QString &identifier, const QString &name, const QStrin
         {QStringLiteral("forward_delay"), delay},
         {QStringLiteral("forward_use_account_callerid_presentation"), 0},
         {QStringLiteral("forward_when"), when},
-        {QStringLiteral("forward_where"), formatNumber(whereRaw)},
+        {QStringLiteral("forward_where"), displayTarget(whereRaw)},
         {QStringLiteral("forward_where_raw"), whereRaw},
     };
 }
@@ -208,9 +208,11 @@ void generateLines(AccountData &data, Rng &rng)
             }
         }
         if (spec.links.contains(QStringLiteral("timerules"))) {
+            // Office hours, the weekend, and every other hour: whenever it is,
+            // exactly one rule is in force, so the active profile is always a rule's.
             line.timeRules.append(timeRule(1, QStringLiteral("1"), 1, 5, 1, 12, false, QStringLiteral("08:30"), QStringLiteral("18:00")));
             line.timeRules.append(timeRule(2, QStringLiteral("2"), 6, 7, 1, 12, true, QStringLiteral("00:00"), QStringLiteral("23:59")));
-            line.timeRules.append(timeRule(3, QStringLiteral("3"), 1, 7, 8, 8, true, QStringLiteral("00:00"), QStringLiteral("23:59")));
+            line.timeRules.append(timeRule(3, QStringLiteral("2"), 1, 7, 1, 12, true, QStringLiteral("00:00"), QStringLiteral("23:59")));
             line.nextTimeRuleNumber = 4;
         }
         if (spec.links.contains(QStringLiteral("usage_stats"))) {
@@ -236,8 +238,8 @@ void generateLines(AccountData &data, Rng &rng)
         }
         if (spec.links.contains(QStringLiteral("blacklist"))) {
             line.blacklist.append(QStringLiteral("anonymous"));
-            for (int b = rng.between(1, 3); b > 0; --b)
-                line.blacklist.append(QLatin1Char('0') + drawNumber(rng, rng.chance(50) ? 8 : 9).mid(2));
+            for (int b = 0; b < 2; ++b)
+                line.blacklist.append(QLatin1Char('0') + drawNumber(rng, b == 0 ? 8 : 9).mid(2));
         }
         if (spec.links.contains(QStringLiteral("voicemails"))) {
             line.voicemailSettings = QJsonObject{

@@ -101,7 +101,7 @@ QString applyProfileFields(QJsonObject &profile, const QJsonObject &body, const 
             if (where.isEmpty())
                 return QStringLiteral("forward_where must not be empty");
             profile.insert(QStringLiteral("forward_where_raw"), where);
-            profile.insert(key, where == QLatin1String("voicemail") ? where : displayNumber(where));
+            profile.insert(key, where == QLatin1String("voicemail") ? demo::displayTarget(where) : displayNumber(where));
         } else if (key == QLatin1String("forward_use_account_callerid_presentation")) {
             profile.insert(key, toBool(value) ? 1 : 0);
         } else if (key == QLatin1String("follow_me_number")) {
@@ -324,24 +324,24 @@ void registerLineRoutes(RestRouter &router, FakeServices &services)
             }
             QJsonObject rule = line.timeRules.at(index).toObject();
             const QJsonObject body = bodyObject(req);
+            // The rule takes the place of the rule whose identifier is given;
+            // checked first, so that a refused write changes nothing.
+            int target = index;
+            if (body.contains(QStringLiteral("priority"))) {
+                const int priority = toInt(body.value(QStringLiteral("priority")), -1);
+                target = indexOf(line.timeRules, QStringLiteral("identifier"), QString::number(priority));
+                if (target < 0) {
+                    sendError(res, 400, QStringLiteral("Unknown priority %1").arg(priority));
+                    return;
+                }
+            }
             const QString error = applyTimeRuleFields(rule, body, line);
             if (!error.isEmpty()) {
                 sendError(res, 400, error);
                 return;
             }
-            line.timeRules[index] = rule;
-            if (body.contains(QStringLiteral("priority"))) {
-                // The rule takes the place of the rule whose identifier is given.
-                const QJsonValue priority = body.value(QStringLiteral("priority"));
-                const int target = indexOf(line.timeRules, QStringLiteral("identifier"),
-                                           QString::number(toInt(priority, -1)));
-                if (target < 0) {
-                    sendError(res, 400, QStringLiteral("Unknown priority %1").arg(toInt(priority, -1)));
-                    return;
-                }
-                line.timeRules.removeAt(index);
-                line.timeRules.insert(target, rule);
-            }
+            line.timeRules.removeAt(index);
+            line.timeRules.insert(target, rule);
             sendJson(res, rule);
         });
     });
@@ -381,6 +381,11 @@ void registerLineRoutes(RestRouter &router, FakeServices &services)
                     return;
                 }
                 list.append(text);
+            }
+            // Anonymous calls aside, a line blocks 20 numbers at most.
+            if (list.size() - list.count(QStringLiteral("anonymous")) > 20) {
+                sendError(res, 400, QStringLiteral("A blacklist holds 20 numbers at most"));
+                return;
             }
             line.blacklist = list;
             sendJson(res, QJsonObject{{QStringLiteral("numbers"), QJsonArray::fromStringList(list)}});
