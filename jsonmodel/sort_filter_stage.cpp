@@ -35,6 +35,37 @@ bool variantLessThan(const QVariant &left, const QVariant &right, Qt::CaseSensit
 SortFilterStage::SortFilterStage(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
+    // Connected before the proxy machinery sees the change, which may sort.
+    connect(this, &QSortFilterProxyModel::sourceModelChanged, this, [this] {
+        forgetSortKeys();
+        QAbstractItemModel *source = sourceModel();
+        if (!source)
+            return;
+        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::dataChanged, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::layoutChanged, this, [this] { forgetSortKeys(); });
+    });
+}
+
+const QVariant &SortFilterStage::sortKey(int sourceRow) const
+{
+    const JsonListModel *source = listModel();
+    const int count = source->rowCount();
+    if (m_sortKeyRole != sortRole() || m_sortKeys.size() != count) {
+        m_sortKeys = QVector<QVariant>(count);
+        m_sortKeyKnown = QVector<bool>(count, false);
+        m_sortKeyRole = sortRole();
+    }
+    if (!m_sortKeyKnown.at(sourceRow)) {
+        m_sortKeys[sourceRow] = source->sortValue(sourceRow, m_sortKeyRole);
+        m_sortKeyKnown[sourceRow] = true;
+    }
+    return m_sortKeys.at(sourceRow);
 }
 
 JsonListModel *SortFilterStage::listModel() const
@@ -117,8 +148,10 @@ bool SortFilterStage::lessThan(const QModelIndex &left, const QModelIndex &right
         return QSortFilterProxyModel::lessThan(left, right);
     if (!m_comparator.isCallable()) {
         bool decided = false;
-        const bool before = variantLessThan(source->sortValue(left.row(), sortRole()),
-                                            source->sortValue(right.row(), sortRole()), sortCaseSensitivity(),
+        const int rows = source->rowCount();
+        if (left.row() < 0 || right.row() < 0 || left.row() >= rows || right.row() >= rows)
+            return QSortFilterProxyModel::lessThan(left, right);
+        const bool before = variantLessThan(sortKey(left.row()), sortKey(right.row()), sortCaseSensitivity(),
                                             isSortLocaleAware(), &decided);
         return decided ? before : QSortFilterProxyModel::lessThan(left, right);
     }
