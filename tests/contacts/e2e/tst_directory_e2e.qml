@@ -153,11 +153,19 @@ DashboardCase {
             return list.count > 0 && row !== null && row.nameText.text.indexOf("<b>Émile</b>") !== -1;
         }, 10000, "Émile highlighted");
         saveShot("search-page");
-        var uid = child(page, "contactsDelegateModel").at(0).uid;
+
+        // Cleared: every contact again, without markup; the third row opens
+        // its own contact, though the list model holds another one there.
+        window.toolbar.searchText = "";
+        tryVerify(function () { return list.count > 100; }, 10000, "every contact listed");
+        var view = child(page, "contactsDelegateModel");
+        var uid = view.at(2).uid;
+        verify(Veldo.contacts.at(2).uid !== uid, "orders differ");
         // The rows settle as the result list re-lays itself out.
         wait(300);
         waitForRendering(window.contentItem);
-        var row = list.itemAtIndex(0);
+        var row = list.itemAtIndex(2);
+        compare(row.nameText.text.indexOf("<b>"), -1);
         mouseClick(child(row, "mouseArea"));
         tryVerify(function () { return window.currentItem.name === "Contact"; }, 10000,
                   "contact page, not " + window.currentItem.name);
