@@ -54,15 +54,14 @@ SortFilterStage::SortFilterStage(QObject *parent)
 
 const QVariant &SortFilterStage::sortKey(int sourceRow) const
 {
-    const JsonListModel *source = listModel();
-    const int count = source->rowCount();
-    if (m_sortKeyRole != sortRole() || m_sortKeys.size() != count) {
+    if (m_sortKeyRole != sortRole()) {
+        const int count = listModel()->rowCount();
         m_sortKeys = QVector<QVariant>(count);
         m_sortKeyKnown = QVector<bool>(count, false);
         m_sortKeyRole = sortRole();
     }
     if (!m_sortKeyKnown.at(sourceRow)) {
-        m_sortKeys[sourceRow] = source->sortValue(sourceRow, m_sortKeyRole);
+        m_sortKeys[sourceRow] = listModel()->sortValue(sourceRow, m_sortKeyRole);
         m_sortKeyKnown[sourceRow] = true;
     }
     return m_sortKeys.at(sourceRow);
@@ -148,8 +147,11 @@ bool SortFilterStage::lessThan(const QModelIndex &left, const QModelIndex &right
         return QSortFilterProxyModel::lessThan(left, right);
     if (!m_comparator.isCallable()) {
         bool decided = false;
-        const int rows = source->rowCount();
-        if (left.row() < 0 || right.row() < 0 || left.row() >= rows || right.row() >= rows)
+        if (m_sortKeyRole == sortRole()
+            && (left.row() >= m_sortKeys.size() || right.row() >= m_sortKeys.size()))
+            m_sortKeyRole = -1; // rows came without notice: read the keys again
+        if (left.row() < 0 || right.row() < 0 || left.row() >= source->rowCount()
+            || right.row() >= source->rowCount())
             return QSortFilterProxyModel::lessThan(left, right);
         const bool before = variantLessThan(sortKey(left.row()), sortKey(right.row()), sortCaseSensitivity(),
                                             isSortLocaleAware(), &decided);
