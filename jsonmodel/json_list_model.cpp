@@ -640,6 +640,15 @@ int JsonListModel::registerFieldSet(const QStringList &paths)
 
 std::shared_ptr<const JsonListModel::FieldSet> JsonListModel::fieldSet(int row, int setId) const
 {
+    {
+        // Read once, then asked at every filtering: the common case only reads.
+        QReadLocker locker(&m_lock);
+        if (row >= 0 && row < m_rows.size() && setId >= 0) {
+            const Entry &entry = m_rows.at(row);
+            if (entry.cache && entry.cache->fieldSets.size() > setId && entry.cache->fieldSets.at(setId))
+                return entry.cache->fieldSets.at(setId);
+        }
+    }
     QWriteLocker locker(&m_lock);
     if (row < 0 || row >= m_rows.size() || setId < 0 || setId >= m_fieldSets.size())
         return {};

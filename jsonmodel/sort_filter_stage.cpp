@@ -35,6 +35,36 @@ bool variantLessThan(const QVariant &left, const QVariant &right, Qt::CaseSensit
 SortFilterStage::SortFilterStage(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
+    // Connected before the proxy machinery sees the change, which may sort.
+    connect(this, &QSortFilterProxyModel::sourceModelChanged, this, [this] {
+        forgetSortKeys();
+        QAbstractItemModel *source = sourceModel();
+        if (!source)
+            return;
+        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::dataChanged, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { forgetSortKeys(); });
+        connect(source, &QAbstractItemModel::layoutChanged, this, [this] { forgetSortKeys(); });
+    });
+}
+
+const QVariant &SortFilterStage::sortKey(int sourceRow) const
+{
+    if (m_sortKeyRole != sortRole()) {
+        const int count = listModel()->rowCount();
+        m_sortKeys = QVector<QVariant>(count);
+        m_sortKeyKnown = QVector<bool>(count, false);
+        m_sortKeyRole = sortRole();
+    }
+    if (!m_sortKeyKnown.at(sourceRow)) {
+        m_sortKeys[sourceRow] = listModel()->sortValue(sourceRow, m_sortKeyRole);
+        m_sortKeyKnown[sourceRow] = true;
+    }
+    return m_sortKeys.at(sourceRow);
 }
 
 JsonListModel *SortFilterStage::listModel() const
@@ -117,8 +147,13 @@ bool SortFilterStage::lessThan(const QModelIndex &left, const QModelIndex &right
         return QSortFilterProxyModel::lessThan(left, right);
     if (!m_comparator.isCallable()) {
         bool decided = false;
-        const bool before = variantLessThan(source->sortValue(left.row(), sortRole()),
-                                            source->sortValue(right.row(), sortRole()), sortCaseSensitivity(),
+        if (m_sortKeyRole == sortRole()
+            && (left.row() >= m_sortKeys.size() || right.row() >= m_sortKeys.size()))
+            m_sortKeyRole = -1; // rows came without notice: read the keys again
+        if (left.row() < 0 || right.row() < 0 || left.row() >= source->rowCount()
+            || right.row() >= source->rowCount())
+            return QSortFilterProxyModel::lessThan(left, right);
+        const bool before = variantLessThan(sortKey(left.row()), sortKey(right.row()), sortCaseSensitivity(),
                                             isSortLocaleAware(), &decided);
         return decided ? before : QSortFilterProxyModel::lessThan(left, right);
     }

@@ -38,12 +38,19 @@ protected:
 private:
     JsonListModel *listModel() const;
     bool evaluate(int sourceRow) const;
+    const QVariant &sortKey(int sourceRow) const;
+    void forgetSortKeys() { m_sortKeys.clear(); m_sortKeyRole = -1; }
 
     QJSValue m_comparator;
     QJSValue m_filter;
     std::optional<RowFilter> m_rowFilter;
     // While refilter() hands its answers to the proxy machinery.
     const std::vector<char> *m_decided = nullptr;
+    // The sort role's value of each source row, read once between changes of
+    // the source: sorting compares them many times each.
+    mutable QVector<QVariant> m_sortKeys;
+    mutable QVector<bool> m_sortKeyKnown;
+    mutable int m_sortKeyRole = -1;
 };
 
 } // namespace veldo::jsonmodel

@@ -57,6 +57,12 @@ Pane {
             EmptyItemIndicator {
                 id: emptyItemIndicator
                 objectName: "emptyItemIndicator"
+                // At a place that does not depend on its own height: centred,
+                // its text wrapping anew as the pane first takes its width
+                // would move it, which lays it out again, without end.
+                anchors.verticalCenter: undefined
+                anchors.top: parent.top
+                anchors.topMargin: pane.height / 3
                 text: qsTr("Aucun favori") + languageManager.emptyString
                 visible: contactsView.count === 0
             }

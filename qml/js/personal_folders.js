@@ -20,8 +20,11 @@ function failed(veldo, logPrefix, exception, message, err) {
 
 function readBack(veldo, uid, logPrefix, reload) {
     return veldo.manager.getDirectoryBranchPromise(uid).then(function (branch) {
-        veldo.updateBranch(branch);
-        veldo.mainWindow.hideBusyDialog();
+        try {
+            veldo.updateBranch(branch);
+        } finally {
+            veldo.mainWindow.hideBusyDialog();
+        }
     }, function (err) {
         console.warn(logPrefix + err);
         veldo.mainWindow.hideBusyDialog();

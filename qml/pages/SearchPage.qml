@@ -21,9 +21,11 @@ Page {
         if (actionName === "searchUpdated")
             search(params.searchText);
     }
+    // The rows filtered first: rows the search removes never work out their
+    // highlights for the new text.
     function search(text) {
-        searchText = text;
         contactsDelegateModel.search(text);
+        searchText = text;
     }
     function openContact(uid) {
         Veldo.mainWindow.stackView.replace("qrc:/pages/ContactPage.qml", {
