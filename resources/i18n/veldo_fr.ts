@@ -17,10 +17,201 @@
     </message>
 </context>
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>A propos du Orbiq</source>
+        <translation>A propos</translation>
+    </message>
+    <message>
+        <source>Crédits des parties tierces[...]%1%2</source>
+        <translation>Crédits des parties tierces
+
+Qt 5.15
+Copyright (C) The Qt Company Ltd. et d&apos;autres contributeurs.
+Utilisé selon la GNU Lesser General Public License version 3.
+Son code source est disponible sur https://download.qt.io/.
+
+%1LibJPEG (libjpeg-turbo)
+Ce logiciel repose en partie sur le travail de l&apos;Independent JPEG Group.
+Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding ; D. R. Commander et les contributeurs de libjpeg-turbo.
+Utilisé selon la licence IJG et la licence BSD modifiée.
+
+LibPNG
+Copyright (C) 1995-2022 The PNG Reference Library Authors.
+Utilisé selon la PNG Reference Library License version 2.
+
+Roboto
+Copyright 2011 Google Inc. Tous droits réservés.
+Utilisé selon la licence Apache, version 2.0.
+
+Icônes Material
+Copyright Google LLC.
+Utilisées selon la licence Apache, version 2.0.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Crédits android[...]</source>
+        <translation>OpenSSL 1.0.2k
+Ce produit comprend des logiciels développés par le projet OpenSSL pour l&apos;OpenSSL Toolkit (http://www.openssl.org/).
+Ce produit comprend des logiciels cryptographiques écrits par Eric Young (eay@cryptsoft.com).
+Utilisé selon la licence OpenSSL et la licence SSLeay d&apos;origine.
+
+</translation>
+    </message>
+    <message>
+        <source>Crédits osx[...]</source>
+        <translation>Greffon de plateforme Cocoa de Qt
+Copyright (C) The Qt Company Ltd.
+Utilisé selon la GNU Lesser General Public License version 3.
+
+</translation>
+    </message>
+    <message>
+        <source>Version %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnnouncementsPage</name>
+    <message>
+        <source>Annonces d&apos;accueil</source>
+        <translation>Annonces d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Pas de music</source>
+        <translation>Pas d&apos;annonce</translation>
+    </message>
+    <message>
+        <source>Configurer une nouvelle annonce[...]</source>
+        <translation>Configurer une nouvelle annonce d&apos;accueil remplace celle que vous avez pu enregistrer directement à partir de votre téléphone ; inversement, si vous enregistrez une nouvelle annonce depuis votre téléphone, la configuration ci-dessous sera remplacée.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers audio :</source>
+        <translation>Vos fichiers audio</translation>
+    </message>
+    <message>
+        <source>Pas de music sélectionnée</source>
+        <translation>Pas de musique sélectionnée</translation>
+    </message>
+    <message>
+        <source>Erreur de récupération de la liste de music</source>
+        <translation>Erreur de récupération de la liste des annonces</translation>
+    </message>
+    <message>
+        <source>Incapable de jouer la music d&apos;attente</source>
+        <translation>Impossible de jouer l&apos;annonce</translation>
+    </message>
+</context>
+<context>
+    <name>BlackedNumberForm</name>
+    <message>
+        <source>Ajouter un numéro</source>
+        <translation>Ajouter un numéro</translation>
+    </message>
+    <message>
+        <source>ANNULER</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>BlacklistPage</name>
+    <message>
+        <source>Liste noire</source>
+        <translation>Liste noire</translation>
+    </message>
+    <message>
+        <source>Erreur de récupération de la liste noire</source>
+        <translation>Erreur de récupération de la liste noire</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;ajout dans la liste noire</source>
+        <translation>Erreur d&apos;ajout du numéro à la liste noire</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression de %1</source>
+        <translation>Erreur lors du retrait du %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;activation de blocage des appels anonyme</source>
+        <translation>Erreur d&apos;ajout à la liste noire des appels anonymes</translation>
+    </message>
+    <message>
+        <source>Erreur de duplication de la liste noir</source>
+        <translation>Erreur de duplication de la liste noire</translation>
+    </message>
+    <message>
+        <source>Vous pouvez mettre jusqu&apos;à 20 numéros dans la liste noire et y inclure les appels anonymes ou présentant un numéro court</source>
+        <translation>Vous pouvez mettre jusqu&apos;à 20 numéros dans la liste noire et y inclure les appels anonymes ou présentant un numéro court.</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>Inclure les appels anonymes</source>
+        <translation>Inclure les appels anonymes</translation>
+    </message>
+    <message>
+        <source>Appliquer à d&apos;autres services</source>
+        <translation>Appliquer à d&apos;autres services</translation>
+    </message>
+</context>
+<context>
+    <name>CallAction</name>
+    <message>
+        <source>Action impossible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallControlPage</name>
+    <message>
+        <source>Contrôle d&apos;appel</source>
+        <translation>Contrôle d&apos;appels</translation>
+    </message>
+</context>
+<context>
+    <name>CallDelegate</name>
+    <message>
+        <source>Communication en attente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En communication avec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raccrocher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basculer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallDialog</name>
     <message>
         <source>Appeler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Appeler</translation>
     </message>
     <message>
         <source>Appeler depuis</source>
@@ -44,6 +235,107 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationsPage</name>
+    <message>
+        <source>Configuration avancée</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Profils de renvoi</source>
+        <translation>Profils de renvoi</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Liste noire</source>
+        <translation>Liste noire</translation>
+    </message>
+    <message>
+        <source>Musique d&apos;attente</source>
+        <translation>Musique d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Messagerie vocale</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+</context>
+<context>
+    <name>DebugPage</name>
+    <message>
+        <source>Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialerPage</name>
+    <message>
+        <source>Appel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryPage</name>
+    <message>
+        <source>Répertoire</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Chargement de l&apos;annuaire impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadMusicForm</name>
+    <message>
+        <source>Fichier à télécharger :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formats audio acceptés[...]</source>
+        <translation>Formats acceptés : WAV ou MP3
+Taille maximale : 8 Mo
+Nous vous recommandons un fichier WAV au format 8 KHz PCM 16 bits signé little-endian.</translation>
+    </message>
+    <message>
+        <source>Parcourir...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANNULER</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>envoyer</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDialog</name>
     <message>
         <source>Erreur</source>
@@ -51,13 +343,102 @@
     </message>
 </context>
 <context>
-    <name>IncomingCallCard</name>
+    <name>FavoriteContactsPane</name>
+    <message>
+        <source>Aucun favori</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackPage</name>
+    <message>
+        <source>Formulaire de retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Connexion impossible
+Vérifiez votre connexion internet</source>
+        <translation>Connexion impossible
+Vérifiez votre connexion à Internet</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation type="unfinished">Aide</translation>
+    </message>
+</context>
+<context>
+    <name>HoldMusicPage</name>
+    <message>
+        <source>Musique d&apos;attente</source>
+        <translation type="unfinished">Musique d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Pas de music d&apos;attente</source>
+        <translation>Pas de musique d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Vos fichiers audio :</source>
+        <translation>Vos fichiers audio</translation>
+    </message>
+    <message>
+        <source>Pas de music sélectionnée</source>
+        <translation>Pas de musique sélectionnée</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Erreur de récupération de la liste de music d&apos;attente</source>
+        <translation>Erreur de récupération de la liste des musiques d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Incapable de jouer la music d&apos;attente</source>
+        <translation>Impossible de jouer la musique d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Unable to save hold music</source>
+        <translation>Impossible d&apos;enregistrer la musique d&apos;attente</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingCallDelegate</name>
+    <message>
+        <source>Rejeter</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Décrocher</source>
+        <translation>Répondre</translation>
+    </message>
     <message>
         <source>Appel entrant</source>
         <translation type="unfinished">Appel entrant</translation>
     </message>
     <message>
-        <source>sur %1</source>
+        <source>Basculer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Choix de la langue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anglais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Français</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -131,11 +512,68 @@ Vérifiez votre connexion à Internet</translation>
         <source>Aide</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Formulaire de retour</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Rechercher un contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MetricsGraphPage</name>
+    <message>
+        <source>Indicateurs d&apos;activité</source>
+        <translation type="unfinished">Indicateurs d&apos;activité</translation>
+    </message>
+</context>
+<context>
+    <name>MetricsPage</name>
+    <message>
+        <source>Indicateurs d&apos;activité</source>
+        <translation type="unfinished">Indicateurs d&apos;activité</translation>
+    </message>
+    <message>
+        <source>Actualisation impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Données mises à jour le</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appels émis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appels reçus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS émis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Données mobiles échangées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MetricsPeriodLabel</name>
+    <message>
+        <source>Période du %1 au %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -147,10 +585,90 @@ Vérifiez votre connexion à Internet</translation>
     </message>
 </context>
 <context>
+    <name>NotificationSettingsPage</name>
+    <message>
+        <source>Notifications appels entrants</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>Notifications messages vocaux</source>
+        <translation>Messages vocaux</translation>
+    </message>
+    <message>
+        <source>Paramètres de notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur de mise à jour</source>
+        <translation type="unfinished">Erreur de mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalFolderMenus</name>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression de dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer ce dossier ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfessionalContactsPane</name>
+    <message>
+        <source>Contacts - %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création du dossier impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommage du dossier impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression du dossier impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RangeGridComboBox</name>
     <message>
         <source>De %1 à %2</source>
         <translation>De %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPage</name>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement de l&apos;annuaire impossible</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -181,7 +699,7 @@ Vérifiez votre connexion à Internet</translation>
     </message>
     <message>
         <source>Indicateurs d&apos;activité</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Indicateurs d&apos;activité</translation>
     </message>
     <message>
         <source>Suivi Consommation</source>
@@ -190,6 +708,348 @@ Vérifiez votre connexion à Internet</translation>
     <message>
         <source>Profil de renvoi</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEditPage</name>
+    <message>
+        <source>Profils de renvoi</source>
+        <translation>Profils de renvoi</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;ajout</source>
+        <translation>Erreur d&apos;ajout du profil</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;ajout de la règle horaire</source>
+        <translation>Erreur d&apos;ajout de la règle horaire</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression</source>
+        <translation>Erreur de suppression du profil</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression de la règle horaire</source>
+        <translation>Erreur de suppression de la règle horaire</translation>
+    </message>
+    <message>
+        <source>Liste des profils</source>
+        <translation>Liste des profils</translation>
+    </message>
+    <message>
+        <source>Règles horaires</source>
+        <translation>Règles horaires</translation>
+    </message>
+    <message>
+        <source>Pas de profil personnalisé</source>
+        <translation>Pas de profil personnalisé</translation>
+    </message>
+    <message>
+        <source>Suppression de profil</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Etes-vous sûr de vouloir supprimer le profil &quot;%1&quot; ?</source>
+        <translation>Etes-vous sûr de vouloir supprimer le profil &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>Suppression de règle horaire</source>
+        <translation>Suppression de règle horaire</translation>
+    </message>
+    <message>
+        <source>Etes-vous sûr de vouloir supprimer la règle horaire associée au profil &quot;%1&quot; ?</source>
+        <translation>Etes-vous sûr de vouloir supprimer la règle horaire associée au profil &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>Nouvelle règle horaire</source>
+        <translation>Nouvelle règle horaire</translation>
+    </message>
+    <message>
+        <source>Profil associé</source>
+        <translation>Profil associé</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProfileEditPage</name>
+    <message>
+        <source>Modification du profil</source>
+        <translation>Modification du profil</translation>
+    </message>
+    <message>
+        <source>%1 seconde(s)</source>
+        <translation>%1 seconde(s)</translation>
+    </message>
+    <message>
+        <source>Désactivée</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Immédiate</source>
+        <translation>Immédiate</translation>
+    </message>
+    <message>
+        <source>Décalée de %1 s</source>
+        <translation>Décalée de %1 s</translation>
+    </message>
+    <message>
+        <source>Messagerie vocale</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Numéro de l&apos;appelant</source>
+        <translation>Numéro de l&apos;appelant</translation>
+    </message>
+    <message>
+        <source>Erreur de mise à jour</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>Renvoi inconditionnel</source>
+        <translation>Renvoyer directement tous les appels</translation>
+    </message>
+    <message>
+        <source>Sonnerie convergente</source>
+        <translation>Sonnerie convergente</translation>
+    </message>
+    <message>
+        <source>Durée sonnerie</source>
+        <translation>Durée de sonnerie</translation>
+    </message>
+    <message>
+        <source>Renvoi vers</source>
+        <translation>Renvoyer vers</translation>
+    </message>
+    <message>
+        <source>ex : 06 12 34 56 78</source>
+        <translation>ex. 06 12 34 56 78</translation>
+    </message>
+    <message>
+        <source>En affichant</source>
+        <translation>En affichant</translation>
+    </message>
+    <message>
+        <source>Numéro de secours</source>
+        <translation>Numéro de secours</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProfileListDelegate</name>
+    <message>
+        <source>Erreur de duplication</source>
+        <translation>Erreur de duplication</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTimeRuleEditPage</name>
+    <message>
+        <source>Modification d&apos;une règle horaire</source>
+        <translation>Modification d&apos;une règle horaire</translation>
+    </message>
+    <message>
+        <source>Janvier</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Février</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Avril</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Juin</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Juillet</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Août</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>Septembre</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Octobre</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>Novembre</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>Décembre</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>Lundi</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Mardi</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Mercredi</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Jeudi</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Vendredi</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Samedi</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Dimanche</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 au %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Profil inconnu</source>
+        <translation>Profil inconnu</translation>
+    </message>
+    <message>
+        <source>Erreur de mise à jour</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Sélectionnez les mois</source>
+        <translation>Sélectionnez les mois</translation>
+    </message>
+    <message>
+        <source>Jours dans le mois</source>
+        <translation>Jours dans le mois</translation>
+    </message>
+    <message>
+        <source>Sélectionnez les jours dans le mois</source>
+        <translation>Sélectionnez les jours dans le mois</translation>
+    </message>
+    <message>
+        <source>Jours dans la semaine</source>
+        <translation>Jours dans la semaine</translation>
+    </message>
+    <message>
+        <source>Sélectionnez les jours dans la semaine</source>
+        <translation>Sélectionnez les jours dans la semaine</translation>
+    </message>
+    <message>
+        <source>Heures dans la journée</source>
+        <translation>Heures dans la journée</translation>
+    </message>
+    <message>
+        <source>Journée entière</source>
+        <translation>Journée entière</translation>
+    </message>
+    <message>
+        <source>Profil associé</source>
+        <translation>Profil associé</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTimeRuleListDelegate</name>
+    <message>
+        <source>Profil inconnu</source>
+        <translation>Profil inconnu</translation>
+    </message>
+    <message>
+        <source>Erreur de mise à jour</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Erreur de duplication</source>
+        <translation>Erreur de duplication</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesEditPage</name>
+    <message>
+        <source>Configuration avancée</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Indicateurs d&apos;activité</source>
+        <translation>Indicateurs d&apos;activité</translation>
+    </message>
+    <message>
+        <source>Profils de renvoi</source>
+        <translation>Profils de renvoi</translation>
     </message>
 </context>
 <context>
@@ -204,6 +1064,33 @@ Vérifiez votre connexion à Internet</translation>
     </message>
     <message>
         <source>Rechercher un contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Déconnexion</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Paramètres de l&apos;application</source>
+        <translation type="unfinished">Paramètres de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Décrochage automatique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A propos</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -232,6 +1119,25 @@ Vérifiez votre connexion à Internet</translation>
     <message>
         <source>Envoyer</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmsPage</name>
+    <message>
+        <source>Expéditeur personnalisé</source>
+        <translation>Expéditeur personnalisé</translation>
+    </message>
+    <message>
+        <source>SAUVEGARDER</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Erreur de personnalisation de l&apos;éxpéditeur</source>
+        <translation>Erreur de personnalisation de l&apos;éxpéditeur</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">SMS</translation>
     </message>
 </context>
 <context>
@@ -280,6 +1186,43 @@ Vérifiez votre connexion à Internet</translation>
     </message>
     <message>
         <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferPage</name>
+    <message>
+        <source>Transférer vers un contact</source>
+        <translation>Transférer vers</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsageStatsCard</name>
+    <message>
+        <source>Restant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Au %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsageStatsPage</name>
+    <message>
+        <source>Consommations restantes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualisation impossible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -447,6 +1390,206 @@ Pour rejoindre la conférence, appelez le 8000 (gratuit) depuis une ligne Zarvo,
 Saisissez les 4 derniers chiffres du numéro de l&apos;organisateur (%4) puis le code d&apos;accès suivant : %5
 
 Organisateur : pour ouvrir la conférence, appelez le 8000 depuis votre ligne %4 et saisissez le code d&apos;accès %5.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionUpdatePage</name>
+    <message>
+        <source>Mise à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre version du %1 (%2) est obsolète, veuillez le mettre à jour à la dernière version (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une nouvelle version du %1 (%2) est disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veuillez contacter votre administrateur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Télécharger la dernière version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoicemailConfPage</name>
+    <message>
+        <source>Messagerie vocale</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>Mode de messagerie</source>
+        <translation>Mode de messagerie</translation>
+    </message>
+    <message>
+        <source>Répondeur enregistreur</source>
+        <translation>Répondeur enregistreur</translation>
+    </message>
+    <message>
+        <source>Répondeur simple</source>
+        <translation>Répondeur simple</translation>
+    </message>
+    <message>
+        <source>Annonces</source>
+        <translation>Annonces</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;annonce sélectionnée</source>
+        <translation>Pas d&apos;annonce sélectionnée</translation>
+    </message>
+    <message>
+        <source>Pas de music sélectionnée</source>
+        <translation>Pas d&apos;annonce sélectionnée</translation>
+    </message>
+    <message>
+        <source>Messages vocaux</source>
+        <translation>Messages vocaux</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;adresse email de réception</source>
+        <translation>Pas d&apos;adresse email de réception</translation>
+    </message>
+    <message>
+        <source>Messages d&apos;instruction</source>
+        <translation>Messages d&apos;instruction</translation>
+    </message>
+    <message>
+        <source>Activer les instructions[...]</source>
+        <translation>Activer les instructions (lues au correspondant avant qu&apos;il ne laisse un message)</translation>
+    </message>
+    <message>
+        <source>Appliquer à d&apos;autres services</source>
+        <translation>Appliquer à d&apos;autres services</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Vous pouvez programmer votre messagerie vocale pour prendre les messages, ou bien uniquement pour diffuser un message à vos coresspondants.</source>
+        <translation>Vous pouvez programmer votre messagerie vocale pour prendre des messages, ou bien pour uniquement diffuser un message à vos coresspondants.</translation>
+    </message>
+    <message>
+        <source>Adresse email de réception</source>
+        <translation>Adresse email de réception</translation>
+    </message>
+    <message>
+        <source>ANNULER</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de récupération de la conf!</source>
+        <translation>Une erreur est survenue lors de la récupération de la configuration</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de la récupération de la conf!</source>
+        <translation>Une erreur est survenue lors de la récupération de la configuration</translation>
+    </message>
+    <message>
+        <source>Erreur de récupération de la conf voicemail</source>
+        <translation>Erreur de récupération de la configuration</translation>
+    </message>
+    <message>
+        <source>Erreur de récupération de la music d&apos;annonce</source>
+        <translation>Erreur de récupération de l&apos;annonce</translation>
+    </message>
+    <message>
+        <source>Erreur de mise à jour</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>VoicemailEditPage</name>
+    <message>
+        <source>Edition</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Etes-vous sûr de vouloir supprimer le(s) %1 élément(s) sélectionné(s) ?</source>
+        <translation>Etes-vous sûr de vouloir supprimer le(s) %1 message(s) sélectionné(s) ?</translation>
+    </message>
+    <message>
+        <source>%1 élément(s) sélectionné(s)</source>
+        <translation>%1 message(s) sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression du message vocal</source>
+        <translation>Erreur de suppression du message vocal</translation>
+    </message>
+</context>
+<context>
+    <name>VoicemailPage</name>
+    <message>
+        <source>Messagerie vocale</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>Aucun message vocal</source>
+        <translation>Aucun message</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Haut-parleur</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <source>Partager</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Sons (*.wav)</source>
+        <translation>Fichiers audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>Appeler</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Lecture du message impossible</source>
+        <translation>Lecture du message impossible</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression du message vocal</source>
+        <translation>Erreur de suppression du message vocal</translation>
+    </message>
+    <message>
+        <source>Enregistrement du message impossible</source>
+        <translation>Enregistrement du message impossible</translation>
+    </message>
+    <message>
+        <source>message.wav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

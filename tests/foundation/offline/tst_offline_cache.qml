@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/singletons"
 import "qrc:/js/storage.js" as Storage
-import "../../state/shared"
+import "../../directory_account/shared"
 
 // With the network down (VELDO_ONLINE=0), fetches of contacts and lines answer
 // from what the cache holds, in every refresh mode, and send nothing.
