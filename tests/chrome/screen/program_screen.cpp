@@ -41,8 +41,13 @@ ProgramScreen::ProgramScreen(const QMap<QString, QString> &environment)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    for (auto it = environment.begin(); it != environment.end(); ++it)
-        env.insert(it.key(), it.value());
+    // A null value takes the variable out.
+    for (auto it = environment.begin(); it != environment.end(); ++it) {
+        if (it.value().isNull())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(VELDO_BINARY),
@@ -105,9 +110,14 @@ QImage ProgramScreen::settledGrab() const
 
 QImage ProgramScreen::screenshot(const QString &name) const
 {
+    return screenshotAs(QStringLiteral("chrome_%1").arg(name));
+}
+
+QImage ProgramScreen::screenshotAs(const QString &fileName) const
+{
     const QImage image = grab();
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    image.save(QStringLiteral(SCREENSHOT_DIR "/chrome_%1.png").arg(name));
+    image.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(fileName));
     return image;
 }
 
