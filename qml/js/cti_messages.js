@@ -1,15 +1,10 @@
 .pragma library
+.import "qrc:/js/secrets.js" as Secrets
 
 // What a CTI session writes and reads, apart from the socket: the commands it
 // builds, what of them may reach a log, the order in which waiting commands
 // hear of a lost connection, and when a reconnection waits.
 
-// Enough of a token to tell two apart in a log, not enough to use one.
-function maskSecret(secret) {
-    if (secret === undefined || secret === null || secret === "")
-        return "<none>";
-    return String(secret).substring(0, 4) + "…";
-}
 
 function describeError(err) {
     if (err === undefined || err === null)
@@ -49,7 +44,7 @@ function loggableCommand(command) {
     if (command.token === undefined)
         return JSON.stringify(command);
     var copy = JSON.parse(JSON.stringify(command));
-    copy.token = maskSecret(copy.token);
+    copy.token = Secrets.maskSecret(copy.token);
     return JSON.stringify(copy);
 }
 
