@@ -108,3 +108,32 @@ function notifiedCall(message) {
         return null;
     return call;
 }
+
+// A received text as a message: undefined when it is not JSON, null when it
+// is JSON but not an object (nothing to do with it).
+function parseMessage(text) {
+    var message;
+    try {
+        message = JSON.parse(text);
+    } catch (e) {
+        return undefined;
+    }
+    return message !== null && typeof message === "object" ? message : null;
+}
+
+// What a reply to the waiting command `commandName` ("" when none waits under
+// its id) changes in the session: its id, and whether the CSI token it was
+// opened with must be forgotten.
+function replyEffect(commandName, message, sessionId) {
+    var effect = {
+        "sessionId": sessionId,
+        "forgetsToken": false
+    };
+    if (commandName === "create_session" && message.result)
+        effect.sessionId = message.result.session_id;
+    else if (commandName === "destroy_session")
+        effect.sessionId = "";
+    if (commandName === "create_session" && message.error)
+        effect.forgetsToken = true;
+    return effect;
+}
