@@ -183,6 +183,16 @@ ApplicationWindow {
             "bottom": margins.bottom
         };
     }
+    // Once per process, for support and the start-up benchmark: when the
+    // user first saw the home page. Connected until then only, so that no
+    // script runs for every later frame.
+    function logFirstHomePageFrame() {
+        if (!currentItem || currentItem.name !== "Home")
+            return;
+        frameSwapped.disconnect(logFirstHomePageFrame);
+        homePageDrawn = true;
+        console.info("Home page drawn");
+    }
     function getCustomFontName() {
         return isEveryFontReady() ? windowFonts.robotoRegular.name : "";
     }
@@ -254,13 +264,8 @@ ApplicationWindow {
     onHeightChanged: updateSafeMargins()
     // Once per process, for support and the start-up benchmark: when the
     // user first saw the home page.
-    onFrameSwapped: {
-        if (homePageDrawn || !currentItem || currentItem.name !== "Home")
-            return;
-        homePageDrawn = true;
-        console.info("Home page drawn");
-    }
     Component.onCompleted: {
+        frameSwapped.connect(logFirstHomePageFrame);
         console.debug("Win size: " + width + "x" + height);
         console.debug("Tablet? " + (nativeTools.isTabletDevice() ? "yes" : "no"));
         console.debug("Safe margins " + nativeTools.getSafeAreaMargins());

@@ -5,7 +5,9 @@
 //     the home page, and the process's peak memory;
 //   - the floor: a minimal Material ApplicationWindow with a 50-row list, run
 //     by this same program: from process start to its first frame.
-// Each is started a few times; the medians, the ratio and the goals are printed.
+// They are started in alternating pairs (8 by default), so that a change of
+// the machine's load weighs on both alike; the medians, the ratio of the
+// medians, the range of the pairs' ratios and the goals are printed.
 //
 //   bench_startup [--contacts N] [--runs N]
 #include <QCommandLineParser>
@@ -103,6 +105,9 @@ Run runUntil(const QString &program, const QStringList &arguments, const QByteAr
              int timeoutMs = 120000)
 {
     QProcess process;
+    // Both markers come on the error output: waiting on it returns the moment
+    // a line arrives, which is then timed by this program's own clock.
+    process.setReadChannel(QProcess::StandardError);
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
@@ -111,7 +116,7 @@ Run runUntil(const QString &program, const QStringList &arguments, const QByteAr
         return run;
     QByteArray seen;
     while (timer.elapsed() < timeoutMs && process.state() == QProcess::Running) {
-        process.waitForReadyRead(20);
+        process.waitForReadyRead(1000);
         seen += process.readAllStandardError();
         if (seen.contains(marker)) {
             run.elapsedMs = timer.nsecsElapsed() / 1e6;
@@ -201,7 +206,7 @@ int main(int argc, char *argv[])
     parser.addOption({ QStringLiteral("contacts"), QStringLiteral("Directory size."), QStringLiteral("N"),
                        QStringLiteral("10000") });
     parser.addOption({ QStringLiteral("runs"), QStringLiteral("Starts of each."), QStringLiteral("N"),
-                       QStringLiteral("3") });
+                       QStringLiteral("8") });
     parser.addOption({ QStringLiteral("floor"), QStringLiteral("Internal: run the floor window.") });
     parser.addHelpOption();
     parser.process(app);
@@ -250,6 +255,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double ratio = median(programMs) / median(floorMs);
+    QVector<double> pairRatios;
+    for (int i = 0; i < programMs.size(); ++i)
+        pairRatios << programMs.at(i) / floorMs.at(i);
+    std::sort(pairRatios.begin(), pairRatios.end());
     QTextStream out(stdout);
     out << "Start-up to the first frame, median of " << runs << " starts (" << contacts
         << " contacts, second start, directory cached)\n";
@@ -257,7 +266,9 @@ int main(int argc, char *argv[])
         << QString::number(median(programMb), 'f', 1) << " MiB (goal " << memoryGoalMb << " MiB)\n";
     out << "floor (Material window, 50 rows): " << QString::number(median(floorMs), 'f', 0) << " ms, peak memory "
         << QString::number(median(floorMb), 'f', 1) << " MiB\n";
-    out << "ratio " << QString::number(ratio, 'f', 2) << " (goal at most " << ratioGoal << ")\n";
+    out << "ratio of the medians " << QString::number(ratio, 'f', 2) << " (goal at most " << ratioGoal
+        << "); pairs from " << QString::number(pairRatios.first(), 'f', 2) << " to "
+        << QString::number(pairRatios.last(), 'f', 2) << "\n";
     out << (ratio <= ratioGoal && median(programMb) < memoryGoalMb ? "all goals met\n" : "GOALS MISSED\n");
     return 0;
 }

@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
-import com.veldo.jsonmodel 1.0
 import "../singletons"
 import "../styled_components"
+import "../models"
 import "../js/dialog_lines.js" as DialogLines
 
 // The confirmation of a click-to-call: who is called, from which line, and
@@ -54,10 +54,10 @@ StyledDialog {
     onAboutToShow: prepare()
     onAccepted: placeCall()
 
-    Collection {
+    ServiceDelegateModel {
         id: servicesDelegateModel
         objectName: "servicesDelegateModel"
-        model: Veldo.services
+        // The dialog's own order: the default line is guessed from its top.
         comparator: DialogLines.compareServices
     }
 

@@ -524,29 +524,22 @@ WebSocket {
     }
 
     function handleMessage(text) {
-        var message;
-        try {
-            message = JSON.parse(text);
-        } catch (e) {
+        var message = CtiMessages.parseMessage(text);
+        if (message === undefined) {
             logWarn("Dropping a message that is not JSON");
             return;
         }
-        if (message === null || typeof message !== "object")
+        if (message === null)
             return;
         logInfo("Received " + text);
 
         if (CtiMessages.isReply(message)) {
-            var entry = callbacks[message.id];
-            if (entry && Object.prototype.hasOwnProperty.call(callbacks, message.id)) {
-                if (entry.name === "create_session" && message.result)
-                    currentSessionId = message.result.session_id;
-                else if (entry.name === "destroy_session")
-                    currentSessionId = "";
-                if (entry.name === "create_session" && message.error) {
-                    // The service refused the token: the next attempt asks for a new one.
-                    Storage.removeParam("access_token_" + cli);
-                }
-            }
+            var entry = Object.prototype.hasOwnProperty.call(callbacks, message.id) ? callbacks[message.id] : null;
+            var effect = CtiMessages.replyEffect(entry ? entry.name : "", message, currentSessionId);
+            currentSessionId = effect.sessionId;
+            // The service refused the token: the next attempt asks for a new one.
+            if (effect.forgetsToken)
+                Storage.removeParam("access_token_" + cli);
             if (message.error)
                 notifyCallback(message.id, CtiMessages.replyError(message));
             else

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
-import QtGraphicalEffects 1.15
 import "../styled_components"
 import "../singletons"
 
@@ -53,39 +52,13 @@ Drawer {
             anchors.right: parent.right
             spacing: 0
 
-            Pane {
+            BrandBand {
                 id: profilePane
                 objectName: "profilePane"
                 Layout.fillWidth: true
                 Layout.preferredHeight: contactLayout.height + contactLayout.anchors.topMargin
                                         + contactLayout.anchors.bottomMargin
-                padding: 0
-                Material.background: Veldo.theme.drawerProfileBackgroundColor
 
-                Image {
-                    id: tileImage
-                    objectName: "tileImage"
-                    anchors.fill: parent
-                    source: Veldo.theme.logoBackgroundTileImage
-                    fillMode: Image.Tile
-                }
-                LinearGradient {
-                    id: bandGradient
-                    objectName: "bandGradient"
-                    anchors.fill: parent
-                    start: Qt.point(0, height)
-                    end: Qt.point(width, 0)
-                    gradient: Gradient {
-                        GradientStop {
-                            position: 0.0
-                            color: Veldo.theme.drawerBackgroundGradientColor1
-                        }
-                        GradientStop {
-                            position: 1.0
-                            color: Veldo.theme.drawerBackgroundGradientColor2
-                        }
-                    }
-                }
                 ColumnLayout {
                     id: contactLayout
                     objectName: "contactLayout"

@@ -8,6 +8,7 @@ Rectangle {
     id: roundedImage
 
     property alias image: image
+    property alias imagePopup: imagePopup
     property int margins: image.source.toString() === "qrc:/images/person.png" ? 5 : 0
     property bool clickToEnlargeEnabled: false
 
@@ -41,12 +42,17 @@ Rectangle {
         source: image
         maskSource: mask
     }
+    // The picture at its own size, on the avatar's grey: the placeholder
+    // silhouette is white and would vanish on a white card.
     Popup {
         id: imagePopup
         objectName: "imagePopup"
         width: fullAvatarImage.width
         height: fullAvatarImage.height
         padding: 0
+        background: Rectangle {
+            color: roundedImage.color
+        }
 
         Image {
             id: fullAvatarImage

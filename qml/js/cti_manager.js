@@ -1,6 +1,7 @@
 .pragma library
 .import "qrc:/js/cti_messages.js" as CtiMessages
 .import "qrc:/js/promise.js" as Promise
+.import "qrc:/js/secrets.js" as Secrets
 
 // The user's CTI sessions, one CtiWebsocket per line with CTI, and the one way
 // in for call control: every action on a live call goes to the session of the
@@ -153,7 +154,7 @@ CtiManager.prototype.callNumber = function (caller, callee, recordTo) {
     return Promise.Promise.resolve().then(function () {
         return cti.createCsiTokenIfNeeded(generation);
     }).then(function () {
-        console.debug("Csi token " + CtiMessages.maskSecret(cti.csiToken));
+        console.debug("Csi token " + Secrets.maskSecret(cti.csiToken));
         return cti.openIfNeeded(generation);
     }).then(function () {
         console.debug("Creating session");

@@ -1,15 +1,10 @@
 .pragma library
+.import "qrc:/js/secrets.js" as Secrets
 
 // What a CTI session writes and reads, apart from the socket: the commands it
 // builds, what of them may reach a log, the order in which waiting commands
 // hear of a lost connection, and when a reconnection waits.
 
-// Enough of a token to tell two apart in a log, not enough to use one.
-function maskSecret(secret) {
-    if (secret === undefined || secret === null || secret === "")
-        return "<none>";
-    return String(secret).substring(0, 4) + "…";
-}
 
 function describeError(err) {
     if (err === undefined || err === null)
@@ -49,7 +44,7 @@ function loggableCommand(command) {
     if (command.token === undefined)
         return JSON.stringify(command);
     var copy = JSON.parse(JSON.stringify(command));
-    copy.token = maskSecret(copy.token);
+    copy.token = Secrets.maskSecret(copy.token);
     return JSON.stringify(copy);
 }
 
@@ -112,4 +107,33 @@ function notifiedCall(message) {
     if (call === null || typeof call !== "object" || Array.isArray(call))
         return null;
     return call;
+}
+
+// A received text as a message: undefined when it is not JSON, null when it
+// is JSON but not an object (nothing to do with it).
+function parseMessage(text) {
+    var message;
+    try {
+        message = JSON.parse(text);
+    } catch (e) {
+        return undefined;
+    }
+    return message !== null && typeof message === "object" ? message : null;
+}
+
+// What a reply to the waiting command `commandName` ("" when none waits under
+// its id) changes in the session: its id, and whether the CSI token it was
+// opened with must be forgotten.
+function replyEffect(commandName, message, sessionId) {
+    var effect = {
+        "sessionId": sessionId,
+        "forgetsToken": false
+    };
+    if (commandName === "create_session" && message.result)
+        effect.sessionId = message.result.session_id;
+    else if (commandName === "destroy_session")
+        effect.sessionId = "";
+    if (commandName === "create_session" && message.error)
+        effect.forgetsToken = true;
+    return effect;
 }

@@ -1,5 +1,6 @@
 .pragma library
 .import "qrc:/js/storage.js" as Storage
+.import "qrc:/js/platform.js" as Platform
 
 // Which line places the user's calls and which sends their SMS: the csi of a
 // line, or "local" for the device itself. Until the user chooses, the main
@@ -7,15 +8,11 @@
 
 var LOCAL = "local";
 
-function isMobilePlatform(veldo) {
-    return veldo.mainWindow !== null && veldo.mainWindow.isMobilePlatform();
-}
-
 // Lines of the preferred category first, the smallest csi (in text order)
 // within it: the first such line of the call dialog's list, which is sorted
 // by category and csi.
 function guessMainService(veldo) {
-    var categories = isMobilePlatform(veldo) ? ["mobile", "landline"] : ["landline", "mobile"];
+    var categories = Platform.isMobilePlatform(veldo) ? ["mobile", "landline"] : ["landline", "mobile"];
     var services = veldo.services;
     for (var c = 0; c < categories.length; c++) {
         var best = null;

@@ -2,6 +2,7 @@
 .import "qrc:/js/promise.js" as Promise
 .import "qrc:/js/promise_proxy.js" as PromiseProxy
 .import "qrc:/js/storage.js" as Storage
+.import "qrc:/js/secrets.js" as Secrets
 
 // The client of the operator's web service: one HTTP exchange per request
 // (getGenericUrlPromise), OAuth2 tokens (login, renewAccessToken), the
@@ -119,13 +120,6 @@ function errorFrom(error) {
     var e = new Error("[" + error.code + "] " + error.message);
     e.code = error.code;
     return e;
-}
-
-// Enough to tell two tokens apart in a log, not enough to use one.
-function maskSecret(secret) {
-    if (secret === null || secret === undefined)
-        return String(secret);
-    return String(secret).substring(0, 4) + "…";
 }
 
 function errorOf(reply) {
@@ -431,7 +425,7 @@ Manager.prototype.getManagerEndpointPromise = function (params) {
         if (ended())
             throw errorFrom(SESSION_ENDED);
         if (self.accessToken === undefined || self.accessToken !== token)
-            console.debug("AccessToken: " + maskSecret(token));
+            console.debug("AccessToken: " + Secrets.maskSecret(token));
         self.accessToken = token;
         if (token === null || token === undefined)
             throw errorFrom({

@@ -1,6 +1,7 @@
 .pragma library
 .import "qrc:/js/promise.js" as Promise
 .import "qrc:/js/storage.js" as Storage
+.import "qrc:/js/platform.js" as Platform
 
 // The two notification switches of each line with CTI, incoming calls and
 // voicemail, kept in the local settings ("1" on, "0" off, absent until first
@@ -40,18 +41,9 @@ function setVoicemailNotificationEnabled(uid, val) {
     setOn(VOICEMAIL, uid, val);
 }
 
-// Without a main window the program is the desktop one.
-function isMobilePlatform(veldo) {
-    return veldo.mainWindow !== null && veldo.mainWindow.isMobilePlatform();
-}
-
-function isDesktopPlatform(veldo) {
-    return veldo.mainWindow === null || veldo.mainWindow.isDesktopPlatform();
-}
-
 // The CTI lines whose category takes notifications on this platform.
 function concernedUids(veldo) {
-    var categories = isDesktopPlatform(veldo) ? ["mobile", "landline"] : ["landline"];
+    var categories = Platform.isDesktopPlatform(veldo) ? ["mobile", "landline"] : ["landline"];
     return veldo.getCentrexServiceUids().filter(function (uid) {
         var service = veldo.services.get(uid);
         return service !== undefined && categories.indexOf(service.category) !== -1;
@@ -117,7 +109,7 @@ function registerTokens(veldo, nativeTools, uid) {
 }
 
 function setDefaultNotificationSettingsIfNeeded(veldo, nativeTools) {
-    var mobile = isMobilePlatform(veldo);
+    var mobile = Platform.isMobilePlatform(veldo);
     concernedUids(veldo).forEach(function (uid) {
         if (mobile) {
             registerTokens(veldo, nativeTools, uid);
@@ -138,7 +130,7 @@ function setDefaultNotificationSettingsIfNeeded(veldo, nativeTools) {
 // stops the rest. The settings stay: sign-out clears them afterwards.
 function removeNotificationTokens(veldo, nativeTools) {
     var chain = Promise.Promise.resolve();
-    if (!isMobilePlatform(veldo))
+    if (!Platform.isMobilePlatform(veldo))
         return chain;
     var manager = veldo.manager;
     concernedUids(veldo).forEach(function (uid) {

@@ -14,10 +14,6 @@ var RESOURCE_TYPE = "service";
 // The account lists of the listing, in the order their lines are kept.
 var ACCOUNT_LISTS = ["UCaaSVoIPAccount", "VoIPAccount", "MobileAccount", "UCaaSMobileAccount"];
 
-var LOCALIZED = {
-    "localized_numbers": 1
-};
-
 function accountsOf(reply) {
     var accounts = [];
     var embedded = reply ? reply._embedded : undefined;
@@ -33,7 +29,7 @@ function accountsOf(reply) {
 function fetchFromWebService(veldo) {
     console.debug("Getting services from WS");
     var manager = veldo.manager;
-    return manager.getServicesPromise(LOCALIZED).then(function (reply) {
+    return manager.getServicesPromise(ServiceRecords.LOCALIZED).then(function (reply) {
         return Promise.Promise.all(accountsOf(reply).map(function (account) {
             return ServiceRecords.getAccountPromise(manager, account);
         }));
@@ -84,7 +80,7 @@ function getService(veldo, serviceNumber) {
     console.debug("Getting service " + serviceNumber);
     showBusy(veldo);
     var manager = veldo.manager;
-    return manager.getServicePromise(serviceNumber, LOCALIZED).then(function (account) {
+    return manager.getServicePromise(serviceNumber, ServiceRecords.LOCALIZED).then(function (account) {
         return ServiceRecords.getAccountPromise(manager, account);
     }).then(function (service) {
         console.debug("Service " + serviceNumber + ": ok");

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
-import QtGraphicalEffects 1.15
 import "../styled_components"
+import "../components"
 import "../singletons"
 import "../js/sign_in.js" as SignIn
 
@@ -128,40 +128,13 @@ Page {
 
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        Pane {
+        BrandBand {
             id: pane
             objectName: "pane"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
             height: logoLayout.y + orbiqLogoImage.y + orbiqLogoImage.height / 2
-            padding: 0
-            Material.background: Veldo.theme.drawerProfileBackgroundColor
-
-            Image {
-                id: tileImage
-                objectName: "tileImage"
-                anchors.fill: parent
-                source: Veldo.theme.logoBackgroundTileImage
-                fillMode: Image.Tile
-            }
-            LinearGradient {
-                id: bandGradient
-                objectName: "bandGradient"
-                anchors.fill: parent
-                start: Qt.point(0, height)
-                end: Qt.point(width, 0)
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0.0
-                        color: Veldo.theme.drawerBackgroundGradientColor1
-                    }
-                    GradientStop {
-                        position: 1.0
-                        color: Veldo.theme.drawerBackgroundGradientColor2
-                    }
-                }
-            }
         }
         ColumnLayout {
             id: logoLayout

@@ -3,6 +3,8 @@
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QSet>
 #include <QTest>
 #include <QUrlQuery>
@@ -35,6 +37,7 @@ private slots:
     void ctiControlIsForwarded();
     void webPagesAndAnalytics();
     void programOptions();
+    void postWithoutLengthIsAnsweredAtOnce();
 };
 
 void TstFakeOperator::initTestCase()
@@ -310,6 +313,7 @@ void TstFakeOperator::programOptions()
         QByteArray services;
         QByteArray contacts;
         int exitCode = -1;
+        qint64 stopMs = -1;
     };
     auto run = [this](const QStringList &args) {
         Run result;
@@ -330,8 +334,12 @@ void TstFakeOperator::programOptions()
         const QString root = result.env.value(QStringLiteral("VELDO_API_ROOT"));
         result.services = client.send("GET", root + QStringLiteral("/services"), QByteArray(), {{"Authorization", bearer}}).body;
         result.contacts = client.send("GET", root + QStringLiteral("/directory_branches/root/contacts_diff?filters[cookie]=0"), QByteArray(), {{"Authorization", bearer}}).body;
+        // The client's keep-alive connection is still open and idle: the stop must not wait for it.
+        QElapsedTimer stopping;
+        stopping.start();
         process.terminate();
         process.waitForFinished(5000);
+        result.stopMs = stopping.elapsed();
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         return result;
     };
@@ -345,6 +353,8 @@ void TstFakeOperator::programOptions()
     QCOMPARE(a.exitCode, 0);
     QCOMPARE(b.exitCode, 0);
     QCOMPARE(c.exitCode, 0);
+    for (const Run *r : {&a, &b, &c})
+        QVERIFY2(r->stopMs >= 0 && r->stopMs < 500, qPrintable(QString::number(r->stopMs)));
     QVERIFY(a.env.value(QStringLiteral("VELDO_API_ROOT")) != b.env.value(QStringLiteral("VELDO_API_ROOT")));  // free ports
     QCOMPARE(a.env.value(QStringLiteral("VELDO_DEMO_LOGIN")), b.env.value(QStringLiteral("VELDO_DEMO_LOGIN")));
     QCOMPARE(a.env.value(QStringLiteral("VELDO_DEMO_PASSWORD")), b.env.value(QStringLiteral("VELDO_DEMO_PASSWORD")));
@@ -360,6 +370,25 @@ void TstFakeOperator::programOptions()
     bad.start(QStringLiteral(FAKE_OPERATOR_BIN), {QStringLiteral("--contacts"), QStringLiteral("many")});
     QVERIFY(bad.waitForFinished(5000));
     QCOMPARE(bad.exitCode(), 2);
+}
+
+// A body without a length cannot be read to its end: the reply comes at once,
+// not after the read time-out.
+void TstFakeOperator::postWithoutLengthIsAnsweredAtOnce()
+{
+    const QUrl root(m_client.env("VELDO_API_ROOT"));
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(root.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    QElapsedTimer answered;
+    answered.start();
+    socket.write("POST /oauth2/token.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n"
+                 "grant_type=password");
+    QByteArray reply;
+    while (!reply.contains("\r\n\r\n") && socket.waitForReadyRead(3000))
+        reply += socket.readAll();
+    QVERIFY2(answered.elapsed() < 1000, qPrintable(QString::number(answered.elapsed())));
+    QVERIFY2(reply.startsWith("HTTP/1.1 411"), reply.constData());
 }
 
 QTEST_GUILESS_MAIN(TstFakeOperator)

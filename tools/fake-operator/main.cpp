@@ -19,6 +19,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -171,8 +172,10 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
 
     const int status = app.exec();
-    http.stop();
-    ::close(g_signalPipe[0]);
-    ::close(g_signalPipe[1]);
-    return status;
+    // The HTTP library's stop() waits for every idle keep-alive connection to
+    // time out (a second or more); nothing this process holds outlives it, so
+    // it ends at once and the system closes the connections.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }

@@ -113,6 +113,27 @@ WindowCase {
         Veldo.calls.clear();
     }
 
+    // The drawer's avatar enlarges to its picture on the avatar's grey, so
+    // that the white placeholder silhouette still shows.
+    function test_drawerAvatarEnlarges() {
+        createEmptyWindow();
+        var avatar = findChild(window.drawer, "avatar");
+        verify(avatar !== null);
+        verify(avatar.clickToEnlargeEnabled);
+        window.drawer.open();
+        tryCompare(window.drawer, "position", 1);
+        mouseClick(avatar);
+        var popup = avatar.imagePopup;
+        tryVerify(function () { return popup.opened; }, 2000, "enlarged picture");
+        var picture = findChild(popup.contentItem, "fullAvatarImage");
+        compare(picture.status, Image.Ready);
+        verify(picture.width > avatar.width);
+        compare(popup.width, picture.width);
+        compare(String(popup.background.color), String(avatar.color));
+        popup.close();
+        window.drawer.close();
+    }
+
     // Offline, signed out: the strip shows over the sign-in page.
     function test_offlineStripOverTheSignInPage() {
         createWindow();

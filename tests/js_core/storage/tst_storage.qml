@@ -279,21 +279,12 @@ TestCase {
         compare(Storage.getParam("uid"), "42", "clearCache leaves the settings");
     }
 
-    function test_brokenCachedJsonRaises() {
+    // A damaged row is left out with a warning; the good rows around it load.
+    function test_brokenCachedJsonIsLeftOut() {
         rawExec("INSERT INTO Cache(uid, resource_type, json) VALUES(?, ?, ?)", ["1", "contact", "{oops"]);
-        var calls = [
-            function () { return Storage.getCacheResource("contact", "1"); },
-            function () { return Storage.getCacheResources("contact"); }
-        ];
-        for (var i = 0; i < calls.length; i++) {
-            var thrown = null;
-            try {
-                calls[i]();
-            } catch (e) {
-                thrown = e;
-            }
-            verify(thrown instanceof SyntaxError, "call " + i + " raised " + thrown);
-        }
+        Storage.updateCacheResource("contact", "2", { "uid": "2" });
+        compare(Storage.getCacheResource("contact", "1"), null);
+        compare(Storage.getCacheResources("contact"), [{ "uid": "2" }]);
     }
 
     function test_batchWrite() {

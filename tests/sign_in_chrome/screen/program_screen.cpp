@@ -41,8 +41,13 @@ ProgramScreen::ProgramScreen(const QMap<QString, QString> &environment)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    for (auto it = environment.begin(); it != environment.end(); ++it)
-        env.insert(it.key(), it.value());
+    // A null value takes the variable out.
+    for (auto it = environment.begin(); it != environment.end(); ++it) {
+        if (it.value().isNull())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(VELDO_BINARY),
@@ -60,6 +65,23 @@ ProgramScreen::~ProgramScreen()
     }
 }
 
+namespace {
+// One colour all over (sampled on a grid): nothing drawn yet.
+bool isBlank(const QImage &image)
+{
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 16) {
+        for (int x = 0; x < image.width(); x += 16) {
+            if (image.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 bool ProgramScreen::waitForWindow(int timeoutMs)
 {
     QElapsedTimer timer;
@@ -74,7 +96,11 @@ bool ProgramScreen::waitForWindow(int timeoutMs)
             const QString geometry = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
             if (geometry.contains(QLatin1String("WIDTH=360")) && geometry.contains(QLatin1String("HEIGHT=640"))) {
                 m_window = window;
-                // Let the first frames be drawn.
+                // Mapped is not drawn: a loaded machine may take seconds to
+                // draw the first frame into the window, black until then.
+                while (timer.elapsed() < timeoutMs && isBlank(grab()))
+                    QTest::qWait(200);
+                // Let the first frames settle.
                 QTest::qWait(1500);
                 return true;
             }
@@ -96,7 +122,7 @@ QImage ProgramScreen::settledGrab() const
     for (int attempt = 0; attempt < 20; ++attempt) {
         QTest::qWait(500);
         const QImage current = grab();
-        if (current == previous)
+        if (current == previous && !isBlank(current))
             return current;
         previous = current;
     }
@@ -105,9 +131,14 @@ QImage ProgramScreen::settledGrab() const
 
 QImage ProgramScreen::screenshot(const QString &name) const
 {
+    return screenshotAs(QStringLiteral("chrome_%1").arg(name));
+}
+
+QImage ProgramScreen::screenshotAs(const QString &fileName) const
+{
     const QImage image = grab();
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    image.save(QStringLiteral(SCREENSHOT_DIR "/chrome_%1.png").arg(name));
+    image.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(fileName));
     return image;
 }
 

@@ -16,6 +16,7 @@
 class ProgramScreen
 {
 public:
+    // `environment` is added to the test's own; a null value removes a variable.
     explicit ProgramScreen(const QMap<QString, QString> &environment = {});
     ~ProgramScreen();
 
@@ -29,6 +30,8 @@ public:
     QImage settledGrab() const;
     // Saves the window under the build's screenshot folder; returns the image.
     QImage screenshot(const QString &name) const;
+    // The same under exactly `fileName` (without extension).
+    QImage screenshotAs(const QString &fileName) const;
 
     void click(int x, int y) const;
     void typeText(const QString &text) const;

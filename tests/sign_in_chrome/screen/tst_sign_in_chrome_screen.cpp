@@ -32,6 +32,35 @@ struct SignInForm {
     bool found = false;
 };
 
+// Pixels of `area` that differ by more than the rendering's own noise.
+int differingPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += nearColour(a.pixel(x, y), QColor(b.pixel(x, y)), 24) ? 0 : 1;
+    }
+    return n;
+}
+
+// The middle of the pixels of `colour` within `area`.
+QPoint centreOf(const QImage &image, const QRect &area, const QColor &colour)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 n = 0;
+    for (int row = area.top(); row <= area.bottom() && row < image.height(); ++row) {
+        for (int column = area.left(); column <= area.right() && column < image.width(); ++column) {
+            if (nearColour(image.pixel(column, row), colour, 16)) {
+                x += column;
+                y += row;
+                ++n;
+            }
+        }
+    }
+    return n ? QPoint(int(x / n), int(y / n)) : area.center();
+}
+
 SignInForm locateForm(const QImage &image)
 {
     SignInForm form;
@@ -252,6 +281,17 @@ private slots:
         image = program.screenshot(QStringLiteral("05_drawer"));
         QVERIFY(countPixels(image, QRect(0, 0, 100, 90), [](QRgb p) { return nearColour(p, avatarColour, 16); }) > 1000);
 
+        // A click on the picture enlarges it: the whole picture, not an empty card.
+        const int smallAvatar = countPixels(image, image.rect(), [](QRgb p) { return nearColour(p, avatarColour, 16); });
+        const QPoint avatarCentre = centreOf(image, QRect(0, 0, 120, 120), avatarColour);
+        program.click(avatarCentre.x(), avatarCentre.y());
+        QTest::qWait(800);
+        image = program.screenshotAs(QStringLiteral("drawer-avatar-enlarged"));
+        QVERIFY2(countPixels(image, image.rect(), [](QRgb p) { return nearColour(p, avatarColour, 16); }) >= 96 * 96,
+            qPrintable(QStringLiteral("small avatar %1 px").arg(smallAvatar)));
+        program.key(QStringLiteral("Escape"));
+        QTest::qWait(500);
+
         // From a page pushed by the drawer, each tab leaves its page alone
         // on the stack: the tool bar shows a root page's drawer button again.
         const QList<QPair<int, QString>> tabs { { 1, QStringLiteral("Call Logs") }, { 2, QStringLiteral("Directory") },
@@ -322,6 +362,11 @@ private slots:
         QVERIFY(program.waitForWindow());
         const SignInForm form = locateForm(program.settledGrab());
         QVERIFY(form.found);
+        // Signed out, the strip shows over the sign-in page.
+        const QImage signInPage = program.screenshotAs(QStringLiteral("sign-in-offline"));
+        QVERIFY(countPixels(signInPage, QRect(0, 0, signInPage.width(), 24),
+                    [](QRgb p) { return nearColour(p, errorColour, 40); })
+            > 100);
         signIn(program, form);
         QTest::qWait(2500);
         const QImage image = program.screenshot(QStringLiteral("10_offline_strip"));
@@ -329,6 +374,60 @@ private slots:
         QVERIFY(countPixels(image, QRect(0, 0, image.width(), 24), [](QRgb p) { return nearColour(p, errorColour, 40); })
             > 100);
         QVERIFY(nearColour(image.pixel(5, 5), toolbarColour, 8));
+    }
+
+    // A fresh profile on an English or a bare C desktop shows the same French
+    // pages as a French desktop, pixel for pixel.
+    void frenchWhateverTheSystemLocale_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("LANG=en_US.UTF-8") << QStringLiteral("en_US.UTF-8") << QString() << QStringLiteral("locale-en");
+        QTest::newRow("LC_ALL=C") << QStringLiteral("en_US.UTF-8") << QStringLiteral("C") << QStringLiteral("locale-c");
+    }
+
+    void frenchWhateverTheSystemLocale()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, prefix);
+        QImage frenchSignIn;
+        QImage frenchHome;
+        {
+            ProgramScreen french;
+            QVERIFY(french.waitForWindow());
+            french.settledGrab();
+            frenchSignIn = french.screenshotAs(QStringLiteral("locale-fr-sign-in"));
+            const SignInForm form = locateForm(frenchSignIn);
+            QVERIFY(form.found);
+            signIn(french, form);
+            QTest::qWait(2500);
+            frenchHome = french.settledGrab();
+        }
+        ProgramScreen program({ { QStringLiteral("LANG"), lang }, { QStringLiteral("LC_ALL"), lcAll },
+            { QStringLiteral("LANGUAGE"), QString() } });
+        QVERIFY(program.waitForWindow());
+        program.settledGrab();
+        const QImage signInPage = program.screenshotAs(prefix + QStringLiteral("-sign-in"));
+        // The fields and the button may show the pointer's hover: the band,
+        // the name above them and the links below are compared.
+        const QRect above(0, 0, signInPage.width(), 300);
+        const QRect below(0, 500, signInPage.width(), signInPage.height() - 500);
+        QCOMPARE(signInPage.size(), frenchSignIn.size());
+        QCOMPARE(differingPixels(signInPage, frenchSignIn, above), 0);
+        QCOMPARE(differingPixels(signInPage, frenchSignIn, below), 0);
+        const SignInForm form = locateForm(signInPage);
+        QVERIFY(form.found);
+        signIn(program, form);
+        QTest::qWait(2500);
+        program.settledGrab();
+        const QImage home = program.screenshotAs(prefix + QStringLiteral("-home"));
+        // The tool bar's title and the tab bar's captions.
+        const QRect title(60, 0, home.width() - 120, 52);
+        const QRect tabs(0, home.height() - 56, home.width(), 56);
+        QCOMPARE(differingPixels(home, frenchHome, title), 0);
+        QCOMPARE(differingPixels(home, frenchHome, tabs), 0);
     }
 };
 

@@ -27,6 +27,17 @@ HttpServer::HttpServer(RequestLog *log, ScriptStore *scripts, const QStringList 
         }
         http::sendError(res, 500, what);
     });
+    // A request with a body but no length would be read until the client
+    // closes or the read times out (5 s): it is refused at once instead.
+    m_server.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &res) {
+        const bool hasBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
+        if (!hasBody || req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 411;
+        res.set_header("Connection", "close");
+        res.set_content("Length Required", "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     m_server.set_keep_alive_max_count(1000);
     // Headers and body go out in separate writes: without this, Nagle's
     // algorithm and delayed ACKs hold every reply back by tens of milliseconds.
