@@ -115,6 +115,8 @@ HistoryWindowCase {
         tryVerify(function () { return !allPane.ptrFlickable.refreshing && window.currentItem === page; }, 5000);
         allReloads.target = allPane.ptrFlickable;
         missedReloads.target = part(page, "missedCallDetailPane").ptrFlickable;
+        allReloads.clear();
+        missedReloads.clear();
 
         mouseClick(part(page, "missedTabButton"));
         tryCompare(part(page, "swipeView"), "currentIndex", 1);
@@ -141,6 +143,27 @@ HistoryWindowCase {
         tryVerify(function () { return window.currentItem === page && !window.stackView.busy; });
         compare(allReloads.count, 2);
         verify(!window.floatingActionButton.visible);
+    }
+
+    // Pulling down either list past the threshold reloads it.
+    function test_pullReloads_data() {
+        return [{ tag: "All", pane: "allCallDetailPane", index: 0, spy: allReloads },
+                { tag: "Missed", pane: "missedCallDetailPane", index: 1, spy: missedReloads }];
+    }
+    function test_pullReloads(data) {
+        fourCalls();
+        var page = openPage();
+        part(page, "swipeView").currentIndex = data.index;
+        tryVerify(function () { return !part(page, "swipeView").contentItem.moving; });
+        var list = listOf(page, data.pane);
+        var flickable = part(page, data.pane).ptrFlickable;
+        var x = list.width / 2;
+        mousePress(list, x, 10);
+        for (var y = 10; y <= flickable.height * 0.6; y += 20)
+            mouseMove(list, x, y, 10);
+        mouseRelease(list, x, flickable.height * 0.6);
+        tryCompare(data.spy, "count", 1);
+        tryVerify(function () { return !flickable.refreshing; }, 5000, "reload ended");
     }
 
     // The menu of a call, as a click on its row opens it: its title, and
