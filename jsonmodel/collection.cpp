@@ -23,6 +23,12 @@ Collection::Collection(QObject *parent)
     connect(this, &QAbstractItemModel::rowsInserted, this, &Collection::emitCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &Collection::emitCountChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &Collection::emitCountChanged);
+    // A filter change that moved rows in many places arrives as a layout change.
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (count() != m_countBeforeLayout)
+            emitCountChanged();
+    });
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { m_countBeforeLayout = count(); });
 }
 
 Collection::~Collection() = default;
@@ -87,7 +93,37 @@ void Collection::reSort()
 
 void Collection::reFilter()
 {
+    resolveRowFilter();
     m_stage->refilter();
+}
+
+void Collection::resolveRowFilter()
+{
+    if (!m_nativeFilter.isCallable() || !m_source) {
+        m_stage->setRowFilter(std::nullopt);
+        return;
+    }
+    QJSValue describe = m_nativeFilter;
+    const QJSValue description = describe.call({m_filter});
+    if (description.isError()) {
+        qWarning("Collection native filter failed: %s", qPrintable(description.toString()));
+        m_stage->setRowFilter(std::nullopt);
+        return;
+    }
+    RowFilter rowFilter = RowFilter::fromDescription(description, m_source);
+    if (rowFilter.isValid())
+        m_stage->setRowFilter(std::move(rowFilter));
+    else
+        m_stage->setRowFilter(std::nullopt);
+}
+
+void Collection::setNativeFilter(const QJSValue &nativeFilter)
+{
+    if (m_nativeFilter.strictlyEquals(nativeFilter))
+        return;
+    m_nativeFilter = nativeFilter;
+    reFilter();
+    emit nativeFilterChanged();
 }
 
 void Collection::setMaxCount(int maxCount)
@@ -124,7 +160,7 @@ void Collection::setFilter(const QJSValue &filter)
         return;
     m_filter = filter;
     m_stage->setFilter(filter);
-    m_stage->refilter();
+    reFilter();
     emit filterChanged(m_filter);
 }
 
@@ -135,6 +171,7 @@ void Collection::setModel(JsonListModel *model)
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = model;
+    resolveRowFilter();
     m_stage->setSourceModel(model);
     updateModel();
     if (model) {

@@ -15,6 +15,11 @@ class SortFilterStage;
 // returning true when a goes first, kept when the script `filter` (item, row)
 // says so, and at most `maxCount` of them are shown (0: all).
 //
+// A view whose filter functions have native equivalents sets `nativeFilter`
+// to a function called with the current `filter` each time the rows are
+// filtered again; it returns the RowFilter description that stands for it,
+// or null to have the script filter called for every row.
+//
 // Sorting and filtering happen in an inner proxy; this one only caps it, so
 // that a capped view still announces every row it gains or loses and a view
 // never holds more rows than the cap.
@@ -23,6 +28,7 @@ class Collection : public QSortFilterProxyModel
     Q_OBJECT
     Q_PROPERTY(QJSValue comparator READ comparator WRITE setComparator NOTIFY comparatorChanged)
     Q_PROPERTY(QJSValue filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(QJSValue nativeFilter READ nativeFilter WRITE setNativeFilter NOTIFY nativeFilterChanged)
     Q_PROPERTY(int maxCount READ maxCount WRITE setMaxCount NOTIFY maxCountChanged)
     Q_PROPERTY(bool descendingSort READ descendingSort WRITE setDescendingSort NOTIFY descendingSortChanged)
     Q_PROPERTY(bool caseSensitiveSort READ caseSensitiveSort WRITE setCaseSensitiveSort NOTIFY
@@ -37,6 +43,7 @@ public:
 
     QJSValue comparator() const { return m_comparator; }
     QJSValue filter() const { return m_filter; }
+    QJSValue nativeFilter() const { return m_nativeFilter; }
     int maxCount() const { return m_maxCount; }
     bool descendingSort() const;
     bool caseSensitiveSort() const;
@@ -53,6 +60,7 @@ public:
 public slots:
     void setComparator(const QJSValue &comparator);
     void setFilter(const QJSValue &filter);
+    void setNativeFilter(const QJSValue &nativeFilter);
     void setModel(veldo::jsonmodel::JsonListModel *model);
     void setCaseSensitiveSort(bool caseSensitiveSort);
     void setLocaleAwareSort(bool localeAwareSort);
@@ -63,6 +71,7 @@ public slots:
 signals:
     void comparatorChanged(const QJSValue &comparator);
     void filterChanged(const QJSValue &filter);
+    void nativeFilterChanged();
     void maxCountChanged(int maxCount);
     void modelChanged(veldo::jsonmodel::JsonListModel *model);
     void caseSensitiveSortChanged(bool caseSensitiveSort);
@@ -78,15 +87,19 @@ private:
     void sortAgain();
     void holdCount();
     void applyCap();
+    void resolveRowFilter();
 
     SortFilterStage *m_stage; // owned as a QObject child
     QPointer<JsonListModel> m_source;
     QJSValue m_comparator;
     QJSValue m_filter;
+    QJSValue m_nativeFilter;
     int m_maxCount = 0;
     // While the inner proxy changes under a cap, rows briefly exceed it;
     // the count is announced once the cap is restored.
     bool m_countHeld = false;
+    int m_countBeforeLayout = 0; // a re-sort keeps the count: nothing to announce
+
 };
 
 } // namespace veldo::jsonmodel

@@ -1,6 +1,7 @@
 #include "json_list_model.h"
 
 #include "item_values.h"
+#include "row_fields.h"
 
 #include <QDebug>
 #include <QJSEngine>
@@ -32,6 +33,11 @@ const char *typeName(const QJSValue &value)
 }
 
 } // namespace
+
+struct JsonListModel::RowCache {
+    QVector<std::shared_ptr<const FieldSet>> fieldSets; // by set id
+    QVector<std::pair<int, QVariant>> sortValues;        // by role
+};
 
 // What one add() will do, worked out before anything is announced.
 struct JsonListModel::AddPlan {
@@ -258,7 +264,7 @@ JsonListModel::AddPlan JsonListModel::planAdd(const QJSValue &value) const
         const auto stored = m_rowOfKey.constFind(key);
         if (stored != m_rowOfKey.constEnd()) {
             const int row = stored.value();
-            plan.updates.append({row, Entry{key, element, QByteArray(), false}});
+            plan.updates.append({row, Entry{key, element, QByteArray(), false, {}}});
             plan.minUpdated = std::min(plan.minUpdated, row);
             plan.maxUpdated = std::max(plan.maxUpdated, row);
             return;
@@ -269,7 +275,7 @@ JsonListModel::AddPlan JsonListModel::planAdd(const QJSValue &value) const
             return;
         }
         appendedAt.insert(key, plan.appended.size());
-        plan.appended.append(Entry{key, element, QByteArray(), false});
+        plan.appended.append(Entry{key, element, QByteArray(), false, {}});
     };
 
     if (value.isArray()) {
@@ -310,6 +316,7 @@ void JsonListModel::applyPlan(AddPlan &plan)
             row.item = update.second.item;
             row.stored = update.second.stored;
             row.pending = update.second.pending;
+            row.cache.reset();
         }
     };
     const auto applyAppends = [this, &plan] {
@@ -390,7 +397,7 @@ void JsonListModel::replaceWithJsonTexts(const QVector<QByteArray> &texts)
         QReadLocker locker(&m_lock);
         for (const QByteArray &text : texts) {
             // Wrapped in a list, so that a text of any JSON value parses.
-            Entry entry{QString(), QJSValue(), '[' + text + ']', true};
+            Entry entry{QString(), QJSValue(), '[' + text + ']', true, {}};
             QJsonParseError error{};
             const QJsonDocument document = QJsonDocument::fromJson(entry.stored, &error);
             if (error.error != QJsonParseError::NoError || document.array().size() != 1) {
@@ -593,6 +600,98 @@ QJSValue JsonListModel::asArray(bool copyItems) const
     for (int i = 0; i < rows.size(); ++i)
         array.setProperty(quint32(i), copyItems ? deepCopy(engine, rows.at(i).item) : rows.at(i).item);
     return array;
+}
+
+} // namespace veldo::jsonmodel
+
+namespace veldo::jsonmodel {
+
+JsonListModel::RowCache &JsonListModel::cacheOf(Entry &entry) const
+{
+    if (!entry.cache)
+        entry.cache = std::make_shared<RowCache>();
+    return *entry.cache;
+}
+
+int JsonListModel::registerFieldSet(const QStringList &paths)
+{
+    QVector<QStringList> split;
+    for (const QString &path : paths)
+        split.append(path.split(QLatin1Char('.')));
+    QWriteLocker locker(&m_lock);
+    for (int i = 0; i < m_fieldSets.size(); ++i) {
+        if (m_fieldSets.at(i) == split)
+            return i;
+    }
+    m_fieldSets.append(split);
+    return m_fieldSets.size() - 1;
+}
+
+std::shared_ptr<const JsonListModel::FieldSet> JsonListModel::fieldSet(int row, int setId) const
+{
+    QWriteLocker locker(&m_lock);
+    if (row < 0 || row >= m_rows.size() || setId < 0 || setId >= m_fieldSets.size())
+        return {};
+    Entry &entry = m_rows[row];
+    RowCache &cache = cacheOf(entry);
+    if (cache.fieldSets.size() <= setId)
+        cache.fieldSets.resize(setId + 1);
+    if (!cache.fieldSets.at(setId)) {
+        const QVector<QStringList> &paths = m_fieldSets.at(setId);
+        auto values = std::make_shared<FieldSet>();
+        values->reserve(paths.size());
+        if (entry.pending) {
+            // Read from the stored text: the row need not become a script object.
+            const QJsonValue item = QJsonDocument::fromJson(entry.stored).array().first();
+            for (const QStringList &path : paths)
+                values->append(FieldValue::fromJson(item, path));
+        } else {
+            for (const QStringList &path : paths)
+                values->append(FieldValue::fromScript(entry.item, path));
+        }
+        cache.fieldSets[setId] = std::move(values);
+    }
+    return cache.fieldSets.at(setId);
+}
+
+QVariant JsonListModel::sortValue(int row, int role) const
+{
+    QStringList parts;
+    {
+        QWriteLocker locker(&m_lock);
+        if (row < 0 || row >= m_rows.size())
+            return {};
+        Entry &entry = m_rows[row];
+        if (entry.cache) {
+            for (const auto &known : std::as_const(entry.cache->sortValues)) {
+                if (known.first == role)
+                    return known.second;
+            }
+        }
+        const int roleIndex = role - FirstRole;
+        if (roleIndex < 0 || roleIndex >= m_rolePaths.size())
+            return {};
+        parts = m_rolePaths.at(roleIndex);
+        QVariant value;
+        if (entry.pending) {
+            QJsonValue node = QJsonDocument::fromJson(entry.stored).array().first();
+            for (const QString &part : std::as_const(parts))
+                node = node.toObject().value(part);
+            if (!node.isUndefined())
+                value = node.toVariant();
+        } else if (!isScalarItem(entry.item)) {
+            QJSValue node = entry.item;
+            for (const QString &part : std::as_const(parts))
+                node = node.property(part);
+            if (!node.isUndefined())
+                value = node.toVariant();
+        }
+        if (value.isValid()) {
+            cacheOf(entry).sortValues.append({role, value});
+            return value;
+        }
+    }
+    return data(index(row, 0), role);
 }
 
 } // namespace veldo::jsonmodel

@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 namespace veldo::jsonmodel {
+
+struct FieldValue;
 
 // A flat list model over script objects as the web service sends them. Each
 // item is keyed by one of its own properties (`idAttribute`); adding an item
@@ -71,6 +75,17 @@ public:
     // lives in a script engine.
     void replaceWithJsonTexts(const QVector<QByteArray> &texts);
 
+    // For native filters and sorting (C++ only). A field set is a list of
+    // paths (FieldValue) registered once; a row's values for it are read at
+    // the first request, from its stored text when it has no script object
+    // yet, and kept until the row's item changes.
+    using FieldSet = QVector<FieldValue>;
+    int registerFieldSet(const QStringList &paths);
+    std::shared_ptr<const FieldSet> fieldSet(int row, int setId) const;
+    // data(row, role), with the item's own value kept in the same way;
+    // computed roles (attached properties) are asked each time.
+    QVariant sortValue(int row, int role) const;
+
 public slots:
     void setIdAttribute(const QString &idAttribute);
     void setAttachedProperties(const QJSValue &attachedProperties);
@@ -86,11 +101,13 @@ signals:
 private:
     // A row. While `pending`, its item exists only as `stored`, the JSON
     // text of a one-element list, and `item` is not set yet.
+    struct RowCache;
     struct Entry {
         QString key;
         QJSValue item;
         QByteArray stored;
         bool pending = false;
+        std::shared_ptr<RowCache> cache; // what native filters and sorting read
     };
     struct AddPlan;
 
@@ -103,6 +120,7 @@ private:
     void removeKeys(const QStringList &keys);
     void eraseRows(int first, int last);
     QVariant attachedValue(const QString &name, const QJSValue &node, int row) const;
+    RowCache &cacheOf(Entry &entry) const;
 
     mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
     // Guarded by m_lock: rows in order, and where each key stands.
@@ -112,6 +130,7 @@ private:
     QSet<QString> m_roleSet;
     QStringList m_roleList;
     QVector<QStringList> m_rolePaths; // m_roleList split on '.', for data()
+    QVector<QVector<QStringList>> m_fieldSets; // each a list of paths split on '.'
 
     QString m_idAttribute = QStringLiteral("id");
     bool m_dynamicRoles = false;

@@ -5,8 +5,14 @@ import "../components"
 PlaceholderPage {
     id: page
 
+    // What the pages that open it hand over: a contact record (or false), the
+    // number it was reached by, a contact by uid, the folder a new contact goes
+    // in, and a number without contact.
     property var contact: false
     property string number: ""
+    property string contactUid: ""
+    property string branchUid: ""
+    property string unknownNumber: ""
 
     objectName: "contactPage"
     name: "Contact"

@@ -4,6 +4,8 @@
 #include "directory_rules.h"
 #include "name_lists.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 namespace demo {
@@ -108,8 +110,39 @@ void generateDirectory(AccountData &data, Rng &rng, int contacts)
         {QStringLiteral("country"), QStringLiteral("France")},
     }, false));
 
+    // Names and fields that search must fold, and a few shapes of data: an
+    // accented initial, a sharp s, a ligature, a lower-case initial, a
+    // partner found by "mar" only through its company, a two-line address.
+    const QVector<QJsonObject> showcase{
+        {{QStringLiteral("first_name"), QStringLiteral("Émile")}, {QStringLiteral("name"), QStringLiteral("Lefèvre")},
+         {QStringLiteral("job"), QStringLiteral("Comptable")}, {QStringLiteral("city"), QStringLiteral("Rennes")}},
+        {{QStringLiteral("first_name"), QStringLiteral("Hans")}, {QStringLiteral("name"), QStringLiteral("Strauß")},
+         {QStringLiteral("job"), QStringLiteral("Ingénieur")}, {QStringLiteral("city"), QStringLiteral("Lyon")}},
+        {{QStringLiteral("first_name"), QStringLiteral("Æsa")}, {QStringLiteral("name"), QStringLiteral("Lindqvist")},
+         {QStringLiteral("job"), QStringLiteral("Acheteuse")}, {QStringLiteral("city"), QStringLiteral("Lille")}},
+        {{QStringLiteral("first_name"), QString()}, {QStringLiteral("name"), QStringLiteral("de la Tour")},
+         {QStringLiteral("job"), QStringLiteral("Juriste")}, {QStringLiteral("city"), QStringLiteral("Nantes")}},
+        {{QStringLiteral("first_name"), QStringLiteral("Paul")}, {QStringLiteral("name"), QStringLiteral("Dubois")},
+         {QStringLiteral("job"), QStringLiteral("Artisan")}, {QStringLiteral("city"), QStringLiteral("Tours")},
+         {QStringLiteral("company"), QStringLiteral("Marbrerie Vasseur")},
+         {QStringLiteral("email"), QStringLiteral("p.dubois@vasseur.example")}},
+        {{QStringLiteral("first_name"), QStringLiteral("Inès")}, {QStringLiteral("name"), QStringLiteral("Roux")},
+         {QStringLiteral("job"), QStringLiteral("Architecte")}, {QStringLiteral("city"), QStringLiteral("Nice")},
+         {QStringLiteral("address"), QStringLiteral("12 rue des Lilas\nBâtiment B")}},
+    };
+    const int showcaseCount = std::min(int(showcase.size()), contacts - 1);
+    for (int i = 0; i < showcaseCount; ++i) {
+        QJsonObject contact = showcase.at(i);
+        contact.insert(QStringLiteral("branch_uid"), partnerFolders.at(i % partnerFolders.size()));
+        const QString landline = national(drawNumber(rng, rng.between(1, 5)));
+        contact.insert(QStringLiteral("default_number"), landline);
+        contact.insert(QStringLiteral("work_number"), landline);
+        contact.insert(QStringLiteral("country"), QStringLiteral("France"));
+        person(contact, false);
+    }
+
     int extension = 210;
-    for (int i = 1; i < contacts; ++i) {
+    for (int i = 1 + showcaseCount; i < contacts; ++i) {
         const QString given = rng.pick(names::givenNames());
         const QString family = rng.pick(names::familyNames());
         const QString city = rng.pick(names::cities());

@@ -1,0 +1,133 @@
+#include "row_filter.h"
+
+#include "json_list_model.h"
+#include "text_folding.h"
+
+#include <QJSValueIterator>
+
+namespace veldo::jsonmodel {
+
+namespace {
+
+QStringList textList(const QJSValue &array)
+{
+    QStringList list;
+    const quint32 length = array.property(QStringLiteral("length")).toUInt();
+    for (quint32 i = 0; i < length; ++i)
+        list.append(array.property(i).toString());
+    return list;
+}
+
+} // namespace
+
+RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel *model)
+{
+    RowFilter filter;
+    if (!description.isObject() || !model)
+        return filter;
+    const QString kind = description.property(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("none")) {
+        filter.m_kind = Kind::None;
+        filter.m_valid = true;
+    } else if (kind == QLatin1String("equals")) {
+        filter.m_kind = Kind::Equals;
+        filter.m_setId = model->registerFieldSet({description.property(QStringLiteral("field")).toString()});
+        const QJSValue values = description.property(QStringLiteral("values"));
+        const quint32 length = values.property(QStringLiteral("length")).toUInt();
+        for (quint32 i = 0; i < length; ++i)
+            filter.m_values.append(FieldValue::fromScriptValue(values.property(i)));
+        filter.m_valid = true;
+    } else if (kind == QLatin1String("search")) {
+        filter.m_kind = Kind::Search;
+        QStringList paths = textList(description.property(QStringLiteral("fields")));
+        for (int i = 0; i < paths.size(); ++i)
+            filter.m_searched.append(i);
+        for (const QString &path : textList(description.property(QStringLiteral("required")))) {
+            int at = paths.indexOf(path);
+            if (at < 0) {
+                at = paths.size();
+                paths.append(path);
+            }
+            filter.m_required.append(at);
+        }
+        const QJSValue lookupField = description.property(QStringLiteral("lookupField"));
+        if (lookupField.isString()) {
+            filter.m_lookupIndex = paths.indexOf(lookupField.toString());
+            if (filter.m_lookupIndex < 0) {
+                filter.m_lookupIndex = paths.size();
+                paths.append(lookupField.toString());
+            }
+            QJSValueIterator it(description.property(QStringLiteral("lookupTexts")));
+            while (it.hasNext()) {
+                it.next();
+                const QString plain = removeDiacritics(it.value().toString());
+                filter.m_lookupTexts.insert(it.name(), {plain, foldCase(plain)});
+            }
+        }
+        const QJSValue regex = description.property(QStringLiteral("regex"));
+        if (regex.isObject()) {
+            filter.m_useRegex = true;
+            QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
+            if (regex.property(QStringLiteral("ignoreCase")).toBool())
+                options |= QRegularExpression::CaseInsensitiveOption;
+            if (regex.property(QStringLiteral("multiline")).toBool())
+                options |= QRegularExpression::MultilineOption;
+            filter.m_regex = QRegularExpression(regex.property(QStringLiteral("source")).toString(), options);
+            if (!filter.m_regex.isValid()) {
+                qWarning("Search pattern not understood: %s", qPrintable(filter.m_regex.errorString()));
+                return filter;
+            }
+            filter.m_regex.optimize();
+        } else {
+            filter.m_foldedText = foldCase(description.property(QStringLiteral("text")).toString());
+        }
+        filter.m_setId = model->registerFieldSet(paths);
+        filter.m_valid = true;
+    }
+    return filter;
+}
+
+bool RowFilter::matchesText(const QString &plain, const QString &folded) const
+{
+    if (m_useRegex)
+        return m_regex.match(plain).hasMatch();
+    return folded.contains(m_foldedText);
+}
+
+bool RowFilter::accepts(const JsonListModel &model, int row) const
+{
+    if (!m_valid || m_kind == Kind::None)
+        return false;
+    const auto fields = model.fieldSet(row, m_setId);
+    if (!fields)
+        return false;
+    if (m_kind == Kind::Equals) {
+        const FieldValue &value = fields->at(0);
+        for (const FieldValue &wanted : m_values) {
+            if (value.strictlyEquals(wanted))
+                return true;
+        }
+        return false;
+    }
+    for (const int required : m_required) {
+        const FieldValue &value = fields->at(required);
+        if (!value.truthy || (value.type == FieldValue::Type::Array && value.length == 0))
+            return false;
+    }
+    for (const int searched : m_searched) {
+        const FieldValue &value = fields->at(searched);
+        for (int i = 0; i < value.plainTexts.size(); ++i) {
+            if (matchesText(value.plainTexts.at(i), value.foldedTexts.at(i)))
+                return true;
+        }
+    }
+    if (m_lookupIndex >= 0) {
+        const auto found = m_lookupTexts.constFind(fields->at(m_lookupIndex).scalarText);
+        if (found != m_lookupTexts.constEnd() && !found->first.isEmpty()
+            && matchesText(found->first, found->second))
+            return true;
+    }
+    return false;
+}
+
+} // namespace veldo::jsonmodel

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="fr_FR">
+<context>
+    <name>DirectoryPage</name>
+    <message>
+        <source>Répertoire</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Local</translation>
+    </message>
+</context>
+</TS>
