@@ -139,4 +139,150 @@
         <translation>Send</translation>
     </message>
 </context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>Fiche Contact</source>
+        <translation>Contact card</translation>
+    </message>
+    <message>
+        <source>Contact ajouté en favori</source>
+        <translation>Contact added to the favorites</translation>
+    </message>
+    <message>
+        <source>Contact supprimé des favoris</source>
+        <translation>Contact removed from the favorites</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression de contact</source>
+        <translation>Error while deleting the contact</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Numéro travail</source>
+        <translation>Work number</translation>
+    </message>
+    <message>
+        <source>Numéro domicile</source>
+        <translation>Home number</translation>
+    </message>
+    <message>
+        <source>Numéro mobile</source>
+        <translation>Mobile number</translation>
+    </message>
+    <message>
+        <source>Numéro divers</source>
+        <translation>Other number</translation>
+    </message>
+    <message>
+        <source>Adresse email</source>
+        <translation>Email address</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax number</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Appels récents</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Delete the contact</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer ce contact ?</source>
+        <translation>Are you sure to delete the contact?</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEditPage</name>
+    <message>
+        <source>Créer contact</source>
+        <translation>New contact</translation>
+    </message>
+    <message>
+        <source>Éditer un contact</source>
+        <translation>Contact modification</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Numéro travail</source>
+        <translation>Work number</translation>
+    </message>
+    <message>
+        <source>Numéro mobile</source>
+        <translation>Mobile number</translation>
+    </message>
+    <message>
+        <source>Numéro domicile</source>
+        <translation>Home number</translation>
+    </message>
+    <message>
+        <source>Adresse email</source>
+        <translation>Email address</translation>
+    </message>
+    <message>
+        <source>Société</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Poste</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax number</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Les champs Nom et Prénom sont obligatoires</source>
+        <translation>Name and First name fields are mandatory</translation>
+    </message>
+    <message>
+        <source>La sauvegarde de contact a échouée</source>
+        <translation>Saving the contact informations failed</translation>
+    </message>
+    <message>
+        <source>Aucun dossier personnel pour enregistrer le contact</source>
+        <translation>No personal folder to save the contact in</translation>
+    </message>
+    <message>
+        <source>Contact introuvable</source>
+        <translation>Contact not found</translation>
+    </message>
+</context>
 </TS>

@@ -174,6 +174,16 @@ void addShowcaseCalls(AccountData &data, Rng &rng, QVector<Call> &all)
             break;
         }
     }
+    // The personal contact with an e-mail (the one with every field), called
+    // twice, so that its card lists recent calls.
+    QString personalNumber;
+    for (const DirectoryEntry &entry : data.directory.contacts) {
+        const QJsonArray numbers = entry.record.value(QStringLiteral("international_numbers")).toArray();
+        if (entry.personal && !numbers.isEmpty() && !entry.record.value(QStringLiteral("email")).toString().isEmpty()) {
+            personalNumber = numbers.at(0).toString();
+            break;
+        }
+    }
     const QDateTime now = data.generatedAt;
     const QDateTime midnight(now.date(), QTime(0, 0));
     const auto today = [&](int step) { return std::max(midnight, now.addSecs(-30 * step)); };
@@ -196,7 +206,7 @@ void addShowcaseCalls(AccountData &data, Rng &rng, QVector<Call> &all)
     ShowcaseCall masked = call(daysBack(3, 11, 30), false, known.isEmpty() ? stranger : known, 64, QString());
     masked.presentationRaw = QStringLiteral("hidden");
     masked.presentation = QStringLiteral("Numéro masqué");
-    const QVector<ShowcaseCall> calls{
+    QVector<ShowcaseCall> calls{
         call(today(1), true, stranger, 0, QString()),
         call(today(2), true, known.isEmpty() ? strangerNumber(data, rng) : known, 95, QString()),
         call(today(3), false, strangerNumber(data, rng), 42, QStringLiteral("forward")),
@@ -206,6 +216,10 @@ void addShowcaseCalls(AccountData &data, Rng &rng, QVector<Call> &all)
         call(daysBack(2, 9, 5), true, blocked, 0, QString()),
         masked,
     };
+    if (!personalNumber.isEmpty()) {
+        calls.append(call(daysBack(1, 9, 40), true, personalNumber, 128, QString()));
+        calls.append(call(daysBack(2, 17, 5), false, personalNumber, 0, QString()));
+    }
     int id = 900000;
     for (const ShowcaseCall &call : calls)
         all.append({showcaseRecord(call, line->csi(), id++), call.start.toSecsSinceEpoch(), call.incoming});
