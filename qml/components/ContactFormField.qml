@@ -37,7 +37,8 @@ Item {
             id: fieldIcon
             objectName: "fieldIcon"
             source: formField.entry.icon ? "qrc:/images/" + formField.entry.icon + ".png" : ""
-            fillMode: Image.Pad
+            // Fitted, not padded: "person" is drawn large for avatars.
+            fillMode: Image.PreserveAspectFit
             color: Veldo.theme.drawerIconColor
             Layout.preferredWidth: Veldo.theme.genericIconSize
             Layout.preferredHeight: Veldo.theme.genericIconSize

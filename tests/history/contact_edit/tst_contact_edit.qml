@@ -160,7 +160,7 @@ HistoryWindowCase {
         fieldOf(page, "name").text = "Garnier";
         var list = part(page, "contactListView");
         list.positionViewAtEnd();
-        waitForRendering(window.contentItem);
+        tryVerify(function () { return findChild(page, "formField_country") !== null; }, 3000, "last row");
         fieldOf(page, "country").text = "France";
         list.positionViewAtBeginning();
         waitForRendering(window.contentItem);

@@ -53,9 +53,11 @@ SignedInCase {
         fail("no such record in the demo history");
     }
     function openMenu(record) {
+        // A closing modal popup still takes the clicks until it is gone.
+        tryVerify(function () { return !window.busyDialog.visible; }, 15000, "busy dialog gone");
         mouseClick(rowOf(listOf("allCallDetailPane"), record.uid));
         var dialog = part(historyPage(), "callLogDialog");
-        tryVerify(function () { return dialog.opened; }, 3000, "menu opened");
+        tryVerify(function () { return dialog.opened; }, 5000, "menu opened");
         return dialog;
     }
     function menuActions(dialog) {
