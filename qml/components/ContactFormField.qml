@@ -16,13 +16,13 @@ Item {
     property bool last: false
     property int rightMargin: 0
     property alias textField: textField
+    readonly property int topMargin: entry.icon !== "" ? Veldo.theme.genericMargin : 0
     signal textTyped(string text)
     signal nextRequested()
 
     objectName: "formField_" + entry.fieldName
     height: fieldLayout.height + topMargin
 
-    readonly property int topMargin: entry.icon !== "" ? Veldo.theme.genericMargin : 0
 
     RowLayout {
         id: fieldLayout

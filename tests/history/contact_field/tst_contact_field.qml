@@ -18,7 +18,9 @@ HistoryWindowCase {
                                           "shortDefaultNumber": "301",
                                           "numbers": [{ "category": "default", "number": "0144444444" },
                                                       { "category": "work", "number": "0144444444", "speedNumber": "31" }],
-                                          "faxNumber": "0199999999"
+                                          "faxNumber": "0199999999",
+                                          "email": "camille@garnier.example",
+                                          "city": "Lyon"
                                       });
         Veldo.contacts.add(contact);
         return pushPage("qrc:/pages/ContactPage.qml", { "contact": contact });
@@ -93,5 +95,21 @@ HistoryWindowCase {
         wait(100);
         verify(!window.callDialog.opened);
         verify(!window.smsDialog.opened);
+    }
+
+    // The e-mail and address rows go through the dispatcher to the desktop's
+    // handlers: a mail to the address, a map search of the full address.
+    function test_mailAndMap() {
+        var page = openCard();
+        platformActions.clear();
+        var mailRow = rowOf(page, "Adresse email");
+        mouseClick(mailRow, 60, mailRow.height / 2);
+        tryCompare(platformActions.openedUrls, "length", 1);
+        compare(platformActions.openedUrls[0], "mailto:camille@garnier.example");
+        var mapRow = rowOf(page, "Adresse");
+        compare(part(mapRow, "fieldValueLabel").text, " Lyon");
+        mouseClick(mapRow, 60, mapRow.height / 2);
+        tryCompare(platformActions.openedUrls, "length", 2);
+        compare(decodeURIComponent(platformActions.openedUrls[1]), "https://www.google.com/maps?q= Lyon");
     }
 }
