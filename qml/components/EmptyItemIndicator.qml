@@ -1,10 +1,12 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import "../styled_components"
 import "../singletons"
 
-// What an empty list shows in its place: an icon over a short text.
-ColumnLayout {
+// What an empty list shows in its place: an icon over a short text. A
+// positioner, not a layout: the text wraps at the column's width, and a
+// layout would be laid out again while the wrapped text changes its height
+// (a page narrower than the text, as a page is before the stack sizes it).
+Column {
     id: emptyItemIndicator
 
     property alias imageSource: image.source
@@ -22,20 +24,17 @@ ColumnLayout {
         source: "qrc:/images/info_outline.svg"
         fillMode: Image.PreserveAspectFit
         color: Veldo.theme.emptyItemForegroundColor
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 42
-        Layout.preferredHeight: 42
+        width: 42
+        height: 42
+        anchors.horizontalCenter: parent.horizontalCenter
     }
     StyledLabel {
         id: label
         objectName: "label"
+        width: emptyItemIndicator.width
         font.pixelSize: 16
         color: Veldo.theme.emptyItemForegroundColor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        Layout.fillWidth: true
-        // Never wider than the column: the unwrapped text's width would make
-        // the column lay itself out again each time the text wraps anew.
-        Layout.maximumWidth: emptyItemIndicator.width
     }
 }

@@ -188,6 +188,31 @@ void generateDirectory(AccountData &data, Rng &rng, int contacts)
     // The personal folder: family and friends, one sub-folder.
     const QString family = dir.newUid("pb");
     dir.putBranch(branchRecord(family, QStringLiteral("personal"), QStringLiteral("Famille"), true, 1), true);
+    // A personal contact with every field the contact card shows: a default
+    // number equal to the work number with its speed numbers, a mobile, two
+    // home numbers as a list, fax, e-mail, job, company and a full address.
+    {
+        const QString work = national(drawNumber(rng, 1));
+        person(QJsonObject{
+            {QStringLiteral("first_name"), QStringLiteral("Camille")},
+            {QStringLiteral("name"), QStringLiteral("Garnier")},
+            {QStringLiteral("branch_uid"), QStringLiteral("personal")},
+            {QStringLiteral("default_number"), work},
+            {QStringLiteral("short_default_number"), QStringLiteral("301")},
+            {QStringLiteral("work_number"), work},
+            {QStringLiteral("work_speed_number"), QStringLiteral("31")},
+            {QStringLiteral("mobile_number"), national(drawNumber(rng, 6))},
+            {QStringLiteral("home_number"), QJsonArray{national(drawNumber(rng, 2)), national(drawNumber(rng, 3))}},
+            {QStringLiteral("fax_number"), national(drawNumber(rng, 4))},
+            {QStringLiteral("email"), QStringLiteral("camille.garnier@atelier-garnier.example")},
+            {QStringLiteral("job"), QStringLiteral("Décoratrice")},
+            {QStringLiteral("company"), QStringLiteral("Atelier Garnier")},
+            {QStringLiteral("address"), QStringLiteral("8 place des Vosges")},
+            {QStringLiteral("zipcode"), QStringLiteral("75004")},
+            {QStringLiteral("city"), QStringLiteral("Paris")},
+            {QStringLiteral("country"), QStringLiteral("France")},
+        }, true);
+    }
     for (int i = 0; i < 12; ++i) {
         const QString city = rng.pick(names::cities());
         QJsonObject contact{

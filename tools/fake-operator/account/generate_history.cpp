@@ -86,6 +86,156 @@ QJsonArray sortedNewestFirst(QVector<QJsonObject> messages)
     return folder;
 }
 
+struct Call
+{
+    QJsonObject record;
+    qint64 start;
+    bool incoming;
+};
+
+bool isDirectoryNumber(const AccountData &data, const QString &international)
+{
+    for (const DirectoryEntry &entry : data.directory.contacts) {
+        if (entry.record.value(QStringLiteral("international_numbers")).toArray().contains(international))
+            return true;
+    }
+    return false;
+}
+
+// A number that no contact of the directory owns.
+QString strangerNumber(const AccountData &data, Rng &rng)
+{
+    QString number;
+    do
+        number = drawNumber(rng, 6);
+    while (isDirectoryNumber(data, number));
+    return number;
+}
+
+// One call of a line. `other` is the remote party's international number
+// (empty for a withheld caller); `tag` goes after the callee's slash.
+struct ShowcaseCall
+{
+    QDateTime start;
+    bool incoming = false;
+    QString other;
+    int seconds = 0;
+    QString tag;
+    bool presentationGiven = true;
+    QString presentationRaw;  // outgoing: what the line presented, empty for its own number
+    QString presentation;
+};
+
+QJsonObject showcaseRecord(const ShowcaseCall &call, const QString &csi, int id)
+{
+    const QString callerRaw = call.incoming ? call.other : csi;
+    const QString calleeRaw = call.incoming ? csi : call.other;
+    QString callee = formatNumber(calleeRaw);
+    if (!call.tag.isEmpty())
+        callee += QLatin1Char('/') + call.tag;
+    QString presentationRaw = call.presentationRaw.isEmpty() ? callerRaw : call.presentationRaw;
+    QString presentation = call.presentation.isEmpty() ? formatNumber(callerRaw) : call.presentation;
+    if (!call.presentationGiven) {
+        presentationRaw.clear();
+        presentation.clear();
+    }
+    return QJsonObject{
+        {QStringLiteral("_resource_type"), QStringLiteral("CallDetailRecord")},
+        {QStringLiteral("call_id"), QStringLiteral("cdr-") + QString::number(id)},
+        {QStringLiteral("start_time"), call.start.toSecsSinceEpoch()},
+        {QStringLiteral("caller_raw"), callerRaw},
+        {QStringLiteral("callee_raw"), calleeRaw},
+        {QStringLiteral("caller"), formatNumber(callerRaw)},
+        {QStringLiteral("callee"), callee},
+        {QStringLiteral("caller_presentation_raw"), presentationRaw},
+        {QStringLiteral("caller_presentation"), presentation},
+        {QStringLiteral("quantity"), QString::number(call.seconds)},
+        {QStringLiteral("quantity_billed"), QString::number(call.incoming ? 0 : (call.seconds + 59) / 60 * 60)},
+        {QStringLiteral("destination_name"), call.incoming ? QStringLiteral("Appel entrant") : destinationName(calleeRaw)},
+        {QStringLiteral("unit"), QStringLiteral("second")},
+        {QStringLiteral("roaming"), 0},
+        {QStringLiteral("translation_number"), QString()},
+        {QStringLiteral("translation_number_raw"), QString()},
+        {QStringLiteral("csi"), csi},
+    };
+}
+
+// Calls every call-history screen has to show whatever the draw gives, on
+// the first line with a blacklist: calls of today (a few minutes before the
+// account's moment, never before its midnight) and of the days before,
+// answered and missed, outgoing calls forwarded and to a voicemail box, a
+// caller of no contact, a withheld caller, a caller without presentation, a
+// masked outgoing presentation, and a caller blocked in the "+" form.
+void addShowcaseCalls(AccountData &data, Rng &rng, QVector<Call> &all)
+{
+    LineData *line = nullptr;
+    for (LineData &candidate : data.lines) {
+        if (candidate.offers(QStringLiteral("blacklist"))) {
+            line = &candidate;
+            break;
+        }
+    }
+    if (!line)
+        return;
+    QString known;
+    for (const DirectoryEntry &entry : data.directory.contacts) {
+        const QJsonArray numbers = entry.record.value(QStringLiteral("international_numbers")).toArray();
+        if (!entry.personal && !numbers.isEmpty() && entry.record.value(QStringLiteral("uid")) != data.me.value(QStringLiteral("uid"))) {
+            known = numbers.at(0).toString();
+            break;
+        }
+    }
+    // The personal contact with an e-mail (the one with every field), called
+    // twice, so that its card lists recent calls.
+    QString personalNumber;
+    for (const DirectoryEntry &entry : data.directory.contacts) {
+        const QJsonArray numbers = entry.record.value(QStringLiteral("international_numbers")).toArray();
+        if (entry.personal && !numbers.isEmpty() && !entry.record.value(QStringLiteral("email")).toString().isEmpty()) {
+            personalNumber = numbers.at(0).toString();
+            break;
+        }
+    }
+    const QDateTime now = data.generatedAt;
+    const QDateTime midnight(now.date(), QTime(0, 0));
+    const auto today = [&](int step) { return std::max(midnight, now.addSecs(-30 * step)); };
+    const auto daysBack = [&](int days, int hour, int minute) { return QDateTime(now.date().addDays(-days), QTime(hour, minute)); };
+    const QString stranger = strangerNumber(data, rng);
+    const QString blocked = strangerNumber(data, rng);
+    line->blacklist.append(QLatin1Char('+') + blocked);
+
+    const auto call = [](const QDateTime &start, bool incoming, const QString &other, int seconds, const QString &tag) {
+        ShowcaseCall made;
+        made.start = start;
+        made.incoming = incoming;
+        made.other = other;
+        made.seconds = seconds;
+        made.tag = tag;
+        return made;
+    };
+    ShowcaseCall unpresented = call(daysBack(1, 16, 47), true, strangerNumber(data, rng), 210, QString());
+    unpresented.presentationGiven = false;
+    ShowcaseCall masked = call(daysBack(3, 11, 30), false, known.isEmpty() ? stranger : known, 64, QString());
+    masked.presentationRaw = QStringLiteral("hidden");
+    masked.presentation = QStringLiteral("Numéro masqué");
+    QVector<ShowcaseCall> calls{
+        call(today(1), true, stranger, 0, QString()),
+        call(today(2), true, known.isEmpty() ? strangerNumber(data, rng) : known, 95, QString()),
+        call(today(3), false, strangerNumber(data, rng), 42, QStringLiteral("forward")),
+        call(today(4), true, QString(), 0, QString()),
+        call(daysBack(1, 10, 12), false, strangerNumber(data, rng), 31, QStringLiteral("voicemail")),
+        unpresented,
+        call(daysBack(2, 9, 5), true, blocked, 0, QString()),
+        masked,
+    };
+    if (!personalNumber.isEmpty()) {
+        calls.append(call(daysBack(1, 9, 40), true, personalNumber, 128, QString()));
+        calls.append(call(daysBack(2, 17, 5), false, personalNumber, 0, QString()));
+    }
+    int id = 900000;
+    for (const ShowcaseCall &call : calls)
+        all.append({showcaseRecord(call, line->csi(), id++), call.start.toSecsSinceEpoch(), call.incoming});
+}
+
 } // namespace
 
 void generateLargeVoicemailBox(AccountData &data, Rng &rng, int count)
@@ -121,12 +271,6 @@ void generateHistory(AccountData &data, Rng &rng, int calls)
 {
     if (data.lines.isEmpty())
         return;
-    struct Call
-    {
-        QJsonObject record;
-        qint64 start;
-        bool incoming;
-    };
     QVector<Call> all;
     all.reserve(calls);
     for (int i = 0; i < calls; ++i) {
@@ -165,6 +309,9 @@ void generateHistory(AccountData &data, Rng &rng, int calls)
         };
         all.append({record, start.toSecsSinceEpoch(), incoming});
     }
+    // Drawn from a stream of their own, so that what follows is drawn as before.
+    Rng showcaseRng(data.seed * 7919u + 4u);
+    addShowcaseCalls(data, showcaseRng, all);
     std::stable_sort(all.begin(), all.end(), [](const Call &a, const Call &b) { return a.start > b.start; });
     for (const Call &call : all)
         (call.incoming ? data.incomingCalls : data.outgoingCalls).append(call.record);
