@@ -208,6 +208,21 @@ Utilisé selon la GNU Lesser General Public License version 3.
     </message>
 </context>
 <context>
+    <name>CallDetailPane</name>
+    <message>
+        <source>Pas de détails d&apos;appel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus anciens</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallDialog</name>
     <message>
         <source>Appeler</source>
@@ -231,6 +246,79 @@ Utilisé selon la GNU Lesser General Public License version 3.
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallLogDialog</name>
+    <message>
+        <source>Rappeler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envoyer un SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voir le contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Débloquer le numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloquer le numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler un problème</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro masqué</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallLogElement</name>
+    <message>
+        <source>Appel entrant</source>
+        <translation type="unfinished">Appel entrant</translation>
+    </message>
+    <message>
+        <source>Appel manqué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appel sortant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro masqué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messagerie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallLogsPage</name>
+    <message>
+        <source>Journal d&apos;appel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manqués</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -259,6 +347,152 @@ Utilisé selon la GNU Lesser General Public License version 3.
     <message>
         <source>Messagerie vocale</source>
         <translation>Messagerie vocale</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEditPage</name>
+    <message>
+        <source>Créer contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éditer un contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro travail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro domicile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse email</source>
+        <translation type="unfinished">Adresse email</translation>
+    </message>
+    <message>
+        <source>Société</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished">Numéro fax</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les champs Nom et Prénom sont obligatoires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier personnel pour enregistrer le contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La sauvegarde de contact a échouée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation type="unfinished">Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>Fiche Contact</source>
+        <translation>Fiche du contact</translation>
+    </message>
+    <message>
+        <source>Contact ajouté en favori</source>
+        <translation>Contact ajouté aux favoris</translation>
+    </message>
+    <message>
+        <source>Contact supprimé des favoris</source>
+        <translation>Contact retiré des favoris</translation>
+    </message>
+    <message>
+        <source>Erreur de suppression de contact</source>
+        <translation>Erreur de suppression du contact</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Numéro fax</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro travail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro domicile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro divers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse email</source>
+        <translation type="unfinished">Adresse email</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appels récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer ce contact ?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -661,6 +895,17 @@ Vérifiez votre connexion à Internet</translation>
     </message>
 </context>
 <context>
+    <name>ReportCallsPage</name>
+    <message>
+        <source>%1 élément(s) sélectionné(s)</source>
+        <translation>%1 message(s) sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Signalement envoyé</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchPage</name>
     <message>
         <source>Recherche</source>
@@ -668,6 +913,45 @@ Vérifiez votre connexion à Internet</translation>
     </message>
     <message>
         <source>Chargement de l&apos;annuaire impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendReportDialog</name>
+    <message>
+        <source>Présentation du numéro</source>
+        <translation>Numéro présenté</translation>
+    </message>
+    <message>
+        <source>Signaler un problème</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisé à des fins statistiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etablissement de l&apos;appel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupure durant l’appel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problème audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
