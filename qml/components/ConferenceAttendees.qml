@@ -21,6 +21,12 @@ ColumnLayout {
     readonly property alias sendMailToAttendeeesRadioButton: sendMailToAttendeeesRadioButton
     readonly property alias searchDialog: searchDialog
 
+
+    function scrollToEnd() {
+        if (flickable)
+            flickable.scrollToEnd();
+    }
+
     spacing: 8
 
     ListModel {
@@ -121,11 +127,6 @@ ColumnLayout {
         }
     }
 
-    function scrollToEnd() {
-        if (flickable)
-            flickable.scrollToEnd();
-    }
-
     Popup {
         id: searchDialog
         objectName: "searchDialog"
@@ -213,7 +214,7 @@ ColumnLayout {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: emailTextField.addContact(contactsDelegateModel.at(index))
+                    onClicked: emailTextField.addContact(Veldo.contacts.get(model.uid))
                 }
             }
         }

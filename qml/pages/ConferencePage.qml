@@ -28,6 +28,7 @@ Page {
         confDate = Conference.startDate(calendar.selectedDate, time.hours, time.minutes);
         var formatted = Veldo.tsToHumanReadableDatetime(confDate.getTime() / 1000, true);
         dateTimeComboBox.model = [Conference.dateBoxText(formatted, first, qsTr("Maintenant (%1)"))];
+        dateTimeComboBox.currentIndex = 0;
     }
 
     // The organiser may be unknown when the page opened offline: ask again
@@ -189,9 +190,15 @@ Page {
                                 objectName: "dateTimeComboBox"
                                 flat: true
                                 Layout.fillWidth: true
-                                // The box only shows the date; the dialogs choose it.
-                                popup.onOpened: popup.close()
                                 onPressedChanged: calendarDialog.open()
+
+                                // The box only shows the date; the dialogs choose it.
+                                Connections {
+                                    target: dateTimeComboBox.popup
+                                    function onOpened() {
+                                        dateTimeComboBox.popup.close();
+                                    }
+                                }
                             }
                             StyledLabel {
                                 text: qsTr("Durée")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Controls.Material 2.15
 import "qrc:/singletons"
 import "qrc:/js/conference.js" as Conference
 import "../../home/shared"
@@ -26,10 +27,12 @@ DashboardCase {
         verify(found !== null, name);
         return found;
     }
+    // Key events would go to the test's own window: insert as typing does,
+    // one character at a time at the cursor, through the field's validator.
     function typeText(field, text) {
         field.forceActiveFocus();
         for (var i = 0; i < text.length; i++)
-            keyClick(text.charAt(i));
+            field.insert(field.cursorPosition, text.charAt(i));
     }
     function chipEmails(page) {
         var model = child(page, "attendeeBlock").attendeeListModel;
@@ -120,15 +123,17 @@ DashboardCase {
         var contacts = child(page, "contactsView");
         compare(popup.height, Conference.popupHeight(contacts.count, 38, 12, popup.topPadding + popup.bottomPadding));
         compare(popup.y + popup.height, field.mapToItem(page, 0, 0).y, "just above the field");
-        var row = -1;
-        for (var i = 0; i < contacts.count; i++) {
-            if (contacts.model.at(i).email === "p.dubois@vasseur.example")
-                row = i;
-        }
-        verify(row !== -1, "the contact with a picture is listed");
-        contacts.positionViewAtIndex(row, ListView.Contain);
-        waitForRendering(window.contentItem);
         saveShot("conference-popup");
+        // Narrowed to the one contact with a picture: the popup is one row high.
+        field.text = "";
+        tryVerify(function () { return !popup.opened; }, 5000, "emptied field closes the popup");
+        typeText(field, "p.dubois@vas");
+        tryVerify(function () { return popup.opened && contacts.count === 1; }, 5000, "one match");
+        compare(popup.height, 38 + popup.topPadding + popup.bottomPadding);
+        compare(popup.y + popup.height, field.mapToItem(page, 0, 0).y);
+        var row = 0;
+        compare(contacts.model.at(row).email, "p.dubois@vasseur.example");
+        waitForRendering(window.contentItem);
         mouseClick(contacts.itemAtIndex(row));
         tryVerify(function () { return !popup.opened; }, 5000, "popup closed");
         compare(chipEmails(page), ["a@b.fr", "c@d.online", "p.dubois@vasseur.example"]);
@@ -161,6 +166,8 @@ DashboardCase {
         compare(day.getHours(), 15, "the calendar's date is not changed");
         child(page, "durationComboBox").currentIndex = 4;
         compare(child(page, "durationComboBox").currentText, "1 h 30 min");
+        tryVerify(function () { return !timeDialog.visible && !child(page, "calendarDialog").visible; }, 5000, "dialogs closed");
+        child(page, "flickable").scrollToEnd();
         saveShot("conference-chips");
 
         // Refused by the operator, invitation box unticked: one message, form kept.
@@ -177,12 +184,14 @@ DashboardCase {
         compare(conferencePosts().length, 1);
         compare(conferencePosts()[0].body.attendee_emails, []);
         window.errorDialog.close();
+        tryVerify(function () { return !window.errorDialog.visible; }, 5000, "error dialog closed");
         compare(window.currentItem, page);
         compare(child(page, "subjectTextField").text, "Point projet");
         compare(chipEmails(page), ["a@b.fr", "c@d.online", "p.dubois@vasseur.example"]);
 
         // Ticked again: created and closed.
         mouseClick(child(page, "sendMailToAttendeeesRadioButton"));
+        verify(child(page, "sendMailToAttendeeesRadioButton").checked);
         clearRequests();
         mouseClick(save);
         tryVerify(function () { return window.currentItem !== null && window.currentItem.name === "Home"; }, 10000, "page popped");
