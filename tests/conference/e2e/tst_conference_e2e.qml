@@ -183,6 +183,7 @@ DashboardCase {
         tryVerify(function () { return !window.busyDialog.visible; }, 5000, "busy popup closed");
         compare(conferencePosts().length, 1);
         compare(conferencePosts()[0].body.attendee_emails, []);
+        compare(conferencePosts()[0].body.ics_data.match(/\r\nATTENDEE[;:]/g).length, 3, "the invitation still names everyone");
         window.errorDialog.close();
         tryVerify(function () { return !window.errorDialog.visible; }, 5000, "error dialog closed");
         compare(window.currentItem, page);
