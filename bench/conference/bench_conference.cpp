@@ -214,12 +214,18 @@ int main(int argc, char **argv)
         return 1;
     }
     // The time from the field's new text to the frame that shows its effect.
-    const auto type = [&bench, field](const QString &text) {
+    const bool detail = qEnvironmentVariableIsSet("VELDO_BENCH_DETAIL");
+    const auto type = [&bench, field, popup, detail](const QString &text) {
         QElapsedTimer keystroke;
         keystroke.start();
         field->setProperty("text", text);
+        const double filterMs = keystroke.nsecsElapsed() / 1e6;
         bench.waitFrame();
-        return keystroke.nsecsElapsed() / 1e6;
+        const double ms = keystroke.nsecsElapsed() / 1e6;
+        if (detail)
+            out << "  '" << text << "' text " << filterMs << " ms, drawn " << ms << " ms, popup "
+                << (popup->property("visible").toBool() ? "open" : "closed") << "\n";
+        return ms;
     };
 
     // Names that match many, few or no contacts, and an address being typed.
@@ -231,7 +237,7 @@ int main(int argc, char **argv)
         for (const QString &word : words) {
             for (int n = 1; n <= word.size(); ++n) {
                 keystrokes << type(word.left(n));
-                popupOpenings += popup->property("opened").toBool() ? 1 : 0;
+                popupOpenings += popup->property("visible").toBool() ? 1 : 0;
             }
             for (int n = word.size() - 1; n >= 0; --n)
                 keystrokes << type(word.left(n));
