@@ -24,6 +24,9 @@ QJsonObject branchRecord(const QString &uid, const QJsonValue &parent, const QSt
     };
 }
 
+// A 16-pixel orange square: a contact with a picture, as the operator sends it.
+const char kPortrait[] = "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR4nGN4VqdEEmIY1TCqYfhqAAAaGoYQKKNnbQAAAABJRU5ErkJggg==";
+
 QString national(const QString &international)
 {
     return QLatin1Char('0') + international.mid(2);
@@ -125,7 +128,8 @@ void generateDirectory(AccountData &data, Rng &rng, int contacts)
         {{QStringLiteral("first_name"), QStringLiteral("Paul")}, {QStringLiteral("name"), QStringLiteral("Dubois")},
          {QStringLiteral("job"), QStringLiteral("Artisan")}, {QStringLiteral("city"), QStringLiteral("Tours")},
          {QStringLiteral("company"), QStringLiteral("Marbrerie Vasseur")},
-         {QStringLiteral("email"), QStringLiteral("p.dubois@vasseur.example")}},
+         {QStringLiteral("email"), QStringLiteral("p.dubois@vasseur.example")},
+         {QStringLiteral("base64_picture"), QLatin1String(kPortrait)}},
         {{QStringLiteral("first_name"), QStringLiteral("Inès")}, {QStringLiteral("name"), QStringLiteral("Roux")},
          {QStringLiteral("job"), QStringLiteral("Architecte")}, {QStringLiteral("city"), QStringLiteral("Nice")},
          {QStringLiteral("address"), QStringLiteral("12 rue des Lilas\nBâtiment B")}},

@@ -1,0 +1,260 @@
+// The conference page's address field over a large directory, offscreen:
+// signed in against a fake operator (the VELDO_* lines it prints, taken from
+// the environment; without them one is started with --contacts contacts), the
+// directory loaded, the conference page opened, then
+//   attendee-keystroke-median / -max  typing names and addresses letter by
+//                                     letter and erasing them, each until the
+//                                     search popup is drawn again (opened,
+//                                     refilled or closed);
+//   conference-page-open              from the request to the first frame.
+// Prints "<name> <value> ms" lines.
+//
+//   veldo-bench-conference [--contacts N] [--rounds N]
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include "analytics_client.h"
+#include "fake_operator_launcher.h"
+#include "test_native_objects.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+const char *const signInDocument = R"(
+import QtQml 2.12
+import "qrc:/singletons"
+import "qrc:/js/storage.js" as Storage
+
+QtObject {
+    property bool done: false
+    property string error: ""
+
+    function signIn(login, password) {
+        Veldo.manager.clientId = nativeTools.getOAuth2ClientId();
+        Veldo.manager.clientSecret = nativeTools.getOAuth2ClientSecret();
+        Veldo.manager.login(login, password, function (err, data) {
+            if (err)
+                error = "sign-in: " + err.message;
+            else
+                Storage.setParam("refresh_token", data.refresh_token);
+            done = true;
+        });
+    }
+}
+)";
+
+class Bench
+{
+public:
+    explicit Bench(QQmlApplicationEngine &engine, QObject *window)
+        : m_engine(engine)
+        , m_window(window)
+        , m_quickWindow(qobject_cast<QQuickWindow *>(window))
+    {
+    }
+
+    QVariant eval(const QString &script)
+    {
+        QQmlExpression expression(qmlContext(m_window), m_window, script);
+        const QVariant result = expression.evaluate();
+        if (expression.hasError())
+            qWarning("%s", qPrintable(expression.error().toString()));
+        return result;
+    }
+
+    bool waitFor(const QString &condition, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (eval(condition).toBool())
+                return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return false;
+    }
+
+    // Until the window has drawn a frame with what the last change asked for.
+    void waitFrame()
+    {
+        bool swapped = false;
+        const auto connection = QObject::connect(m_quickWindow, &QQuickWindow::frameSwapped, [&swapped] {
+            swapped = true;
+        });
+        m_quickWindow->update();
+        QElapsedTimer timer;
+        timer.start();
+        while (!swapped && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QObject::disconnect(connection);
+    }
+
+    // Runs `script`, then waits for the frame: milliseconds.
+    double timed(const QString &script)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        eval(script);
+        waitFrame();
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    void settle(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+private:
+    QQmlApplicationEngine &m_engine;
+    QObject *m_window;
+    QQuickWindow *m_quickWindow;
+};
+
+void print(const char *name, double value)
+{
+    out << name << ' ' << QString::number(value, 'f', 1) << " ms\n";
+    out.flush();
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("contacts"), QStringLiteral("Contacts of the directory."), QStringLiteral("N"),
+                      QStringLiteral("10000")});
+    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Typing rounds."), QStringLiteral("N"),
+                      QStringLiteral("3")});
+    parser.process(app);
+    const int contacts = std::max(10, parser.value(QStringLiteral("contacts")).toInt());
+    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+
+    QProcess fake;
+    if (qEnvironmentVariableIsEmpty("VELDO_API_ROOT") && !veldo::bench::startFakeOperator(fake, contacts)) {
+        qCritical("the fake operator did not start");
+        return 1;
+    }
+    veldo::test::useFreshProfile();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.1.4"));
+    qmlRegisterType<AnalyticsClient>("analytics", 0, 1, "Tracker");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QQmlApplicationEngine engine;
+    veldo::test::exposeNativeObjects(&engine, &app);
+    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &app);
+
+    QQmlComponent signIn(&engine);
+    signIn.setData(signInDocument, QUrl(QStringLiteral("qrc:/bench_conference_sign_in.qml")));
+    std::unique_ptr<QObject> signer(signIn.create());
+    if (!signer) {
+        qCritical("%s", qPrintable(signIn.errorString()));
+        return 1;
+    }
+    QMetaObject::invokeMethod(signer.get(), "signIn", Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
+                              Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
+    while (!signer->property("done").toBool())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!signer->property("error").toString().isEmpty()) {
+        qCritical("%s", qPrintable(signer->property("error").toString()));
+        return 1;
+    }
+
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    Bench bench(engine, engine.rootObjects().first());
+    if (!bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Home' && !busyDialog.visible"
+                                      " && Veldo.contacts.count >= %1").arg(std::min(contacts, 1000)), 120000)) {
+        qCritical("the directory did not load");
+        return 1;
+    }
+    bench.settle(1000);
+    out << "contacts " << bench.eval(QStringLiteral("Veldo.contacts.count")).toInt() << "\n";
+
+    QElapsedTimer timer;
+    timer.start();
+    bench.eval(QStringLiteral("stackView.push('qrc:/pages/ConferencePage.qml')"));
+    bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Conference' && !stackView.busy"), 10000);
+    bench.waitFrame();
+    print("conference-page-open", timer.nsecsElapsed() / 1e6);
+    bench.settle(500);
+
+    QObject *page = qvariant_cast<QObject *>(bench.eval(QStringLiteral("currentItem")));
+    QObject *field = page ? page->findChild<QObject *>(QStringLiteral("emailTextField")) : nullptr;
+    QObject *popup = page ? page->findChild<QObject *>(QStringLiteral("searchDialog")) : nullptr;
+    if (!field || !popup) {
+        qCritical("the address field or its popup was not found");
+        return 1;
+    }
+    // The time from the field's new text to the frame that shows its effect.
+    const bool detail = qEnvironmentVariableIsSet("VELDO_BENCH_DETAIL");
+    const auto type = [&bench, field, popup, detail](const QString &text) {
+        QElapsedTimer keystroke;
+        keystroke.start();
+        field->setProperty("text", text);
+        const double filterMs = keystroke.nsecsElapsed() / 1e6;
+        bench.waitFrame();
+        const double ms = keystroke.nsecsElapsed() / 1e6;
+        if (detail)
+            out << "  '" << text << "' text " << filterMs << " ms, drawn " << ms << " ms, popup "
+                << (popup->property("visible").toBool() ? "open" : "closed") << "\n";
+        return ms;
+    };
+
+    // Names that match many, few or no contacts, and an address being typed.
+    const QStringList words{QStringLiteral("martin"), QStringLiteral("dubois"), QStringLiteral("zzz"),
+                            QStringLiteral("jean.d@exemple")};
+    QVector<double> keystrokes;
+    int popupOpenings = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &word : words) {
+            for (int n = 1; n <= word.size(); ++n) {
+                keystrokes << type(word.left(n));
+                popupOpenings += popup->property("visible").toBool() ? 1 : 0;
+            }
+            for (int n = word.size() - 1; n >= 0; --n)
+                keystrokes << type(word.left(n));
+        }
+    }
+    print("attendee-keystroke-median", median(keystrokes));
+    print("attendee-keystroke-max", *std::max_element(keystrokes.begin(), keystrokes.end()));
+    out << "keystrokes " << keystrokes.size() << ", popup shown after " << popupOpenings
+        << ", over one frame (16 ms): "
+        << std::count_if(keystrokes.begin(), keystrokes.end(), [](double ms) { return ms > 16.0; })
+        << ", over two (33 ms): "
+        << std::count_if(keystrokes.begin(), keystrokes.end(), [](double ms) { return ms > 33.0; }) << "\n";
+
+    engine.rootObjects().first()->deleteLater();
+    if (fake.state() != QProcess::NotRunning) {
+        fake.terminate();
+        fake.waitForFinished(5000);
+    }
+    return 0;
+}
