@@ -54,13 +54,12 @@ function formatMilliseconds(total) {
 
 // The rows of the four cards, keyed by metric name. Texts belong to the page.
 function cardRows(serviceMetrics) {
-    var ctx = "MetricsPage";
     function callRows(key, unansweredLabel) {
         return [{
-                "label": qsTranslate(ctx, "Durée totale des appels"),
+                "label": qsTranslate("MetricsPage", "Durée totale des appels"),
                 "value": formatMilliseconds(seriesSum(serviceMetrics, key, "minutes"))
             }, {
-                "label": qsTranslate(ctx, "Nombre total d'appels"),
+                "label": qsTranslate("MetricsPage", "Nombre total d'appels"),
                 "value": seriesSum(serviceMetrics, key, "totalCalls")
             }, {
                 "label": unansweredLabel,
@@ -68,14 +67,14 @@ function cardRows(serviceMetrics) {
             }];
     }
     return {
-        "OutgoingCallMetric": callRows("OutgoingCallMetric", qsTranslate(ctx, "Nombre total d'appels non répondus")),
-        "IncomingCallMetric": callRows("IncomingCallMetric", qsTranslate(ctx, "Nombre total d'appels manqués")),
+        "OutgoingCallMetric": callRows("OutgoingCallMetric", qsTranslate("MetricsPage", "Nombre total d'appels non répondus")),
+        "IncomingCallMetric": callRows("IncomingCallMetric", qsTranslate("MetricsPage", "Nombre total d'appels manqués")),
         "SMSMetric": [{
-                "label": qsTranslate(ctx, "Nombre total de SMS"),
+                "label": qsTranslate("MetricsPage", "Nombre total de SMS"),
                 "value": seriesSum(serviceMetrics, "SMSMetric", "sms")
             }],
         "DataMetric": [{
-                "label": qsTranslate(ctx, "Volume total de données"),
+                "label": qsTranslate("MetricsPage", "Volume total de données"),
                 "value": Formatting.formatBytes(seriesSum(serviceMetrics, "DataMetric", "data") * 1000)
             }]
     };
@@ -83,13 +82,12 @@ function cardRows(serviceMetrics) {
 
 // The popup's entries, in their order.
 function periodChoices() {
-    var ctx = "MetricsPage";
     var labels = {
-        "today": qsTranslate(ctx, "Aujourd'hui"),
-        "yesterday": qsTranslate(ctx, "Hier"),
-        "current_month": qsTranslate(ctx, "Mois en cours"),
-        "last_30_days": qsTranslate(ctx, "30 derniers jours"),
-        "custom": qsTranslate(ctx, "Personnalisé")
+        "today": qsTranslate("MetricsPage", "Aujourd'hui"),
+        "yesterday": qsTranslate("MetricsPage", "Hier"),
+        "current_month": qsTranslate("MetricsPage", "Mois en cours"),
+        "last_30_days": qsTranslate("MetricsPage", "30 derniers jours"),
+        "custom": qsTranslate("MetricsPage", "Personnalisé")
     };
     return PERIOD_KEYS.map(function (key) {
         return {
@@ -213,13 +211,12 @@ function periodText(serviceMetrics) {
 // The update label: the outgoing calls' update time, or the bare caption when
 // the record has none that reads.
 function lastUpdateText(serviceMetrics) {
-    var ctx = "MetricsPage";
     var metric = metricOf(serviceMetrics, "OutgoingCallMetric");
     var when = metric && isGiven(metric.lastUpdate)
             ? Date.fromLocaleString(Qt.locale(), String(metric.lastUpdate), "yyyy-MM-dd hh:mm:ss") : null;
     if (!isValidDate(when))
-        return qsTranslate(ctx, "Données mises à jour le");
-    return fillTemplate(qsTranslate(ctx, "Données mises à jour le %1 à %2"),
+        return qsTranslate("MetricsPage", "Données mises à jour le");
+    return fillTemplate(qsTranslate("MetricsPage", "Données mises à jour le %1 à %2"),
                         when.toLocaleDateString(Qt.locale(), Formatting.SHORT_FORMAT),
                         when.toLocaleTimeString(Qt.locale(), "HH:mm"));
 }

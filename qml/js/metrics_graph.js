@@ -20,19 +20,17 @@ function formatSmsSeries(val) {
 }
 
 function callBars(unansweredLabel) {
-    var ctx = "MetricsGraphPage";
     return {
-        "title": qsTranslate(ctx, "Nombre d'appels"),
-        "barSet1Label": qsTranslate(ctx, "Appels répondus"),
+        "title": qsTranslate("MetricsGraphPage", "Nombre d'appels"),
+        "barSet1Label": qsTranslate("MetricsGraphPage", "Appels répondus"),
         "barSet2Label": unansweredLabel
     };
 }
 
 function callSpline() {
-    var ctx = "MetricsGraphPage";
     return {
-        "title": qsTranslate(ctx, "Durée totale des appels"),
-        "setLabel": qsTranslate(ctx, "Durée"),
+        "title": qsTranslate("MetricsGraphPage", "Durée totale des appels"),
+        "setLabel": qsTranslate("MetricsGraphPage", "Durée"),
         "series": "minutes",
         "formatter": formatMinutesSeries
     };
@@ -40,23 +38,22 @@ function callSpline() {
 
 // {bars, spline}: the settings of each chart, null for a hidden chart.
 function chartSetup(metricsKey) {
-    var ctx = "MetricsGraphPage";
     if (metricsKey === "OutgoingCallMetric")
         return {
-            "bars": callBars(qsTranslate(ctx, "Appels non répondus")),
+            "bars": callBars(qsTranslate("MetricsGraphPage", "Appels non répondus")),
             "spline": callSpline()
         };
     if (metricsKey === "IncomingCallMetric")
         return {
-            "bars": callBars(qsTranslate(ctx, "Appels manqués")),
+            "bars": callBars(qsTranslate("MetricsGraphPage", "Appels manqués")),
             "spline": callSpline()
         };
     if (metricsKey === "SMSMetric")
         return {
             "bars": null,
             "spline": {
-                "title": qsTranslate(ctx, "Nombre de SMS"),
-                "setLabel": qsTranslate(ctx, "SMS"),
+                "title": qsTranslate("MetricsGraphPage", "Nombre de SMS"),
+                "setLabel": qsTranslate("MetricsGraphPage", "SMS"),
                 "series": "sms",
                 "formatter": formatSmsSeries
             }
@@ -65,8 +62,8 @@ function chartSetup(metricsKey) {
         return {
             "bars": null,
             "spline": {
-                "title": qsTranslate(ctx, "Volume total de données"),
-                "setLabel": qsTranslate(ctx, "Ko"),
+                "title": qsTranslate("MetricsGraphPage", "Volume total de données"),
+                "setLabel": qsTranslate("MetricsGraphPage", "Ko"),
                 "series": "data",
                 "formatter": formatDataSeries
             }

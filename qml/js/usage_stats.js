@@ -45,13 +45,12 @@ function sortedUsageStats(service) {
 
 // The card's title: the known counters have names of our own.
 function titleOf(record) {
-    var ctx = "UsageStatsCard";
     if (record.id === "cutoff_world")
-        return qsTranslate(ctx, "Cutoff reste du monde");
+        return qsTranslate("UsageStatsCard", "Cutoff reste du monde");
     if (record.id === "cutoff_enlarged_europe")
-        return qsTranslate(ctx, "Cutoff Europe élargie / USA / Canada");
+        return qsTranslate("UsageStatsCard", "Cutoff Europe élargie / USA / Canada");
     if (record.id === "fairuse_europe")
-        return qsTranslate(ctx, "Fair-use national / Europe");
+        return qsTranslate("UsageStatsCard", "Fair-use national / Europe");
     return record.description;
 }
 
@@ -79,17 +78,16 @@ function updateText(record) {
 }
 
 function rows(record) {
-    var ctx = "UsageStatsCard";
     var list = [{
-            "label": qsTranslate(ctx, "Restant :"),
+            "label": qsTranslate("UsageStatsCard", "Restant :"),
             "value": formatValue(record.remaining, record.unit) + " / " + formatValue(record.total, record.unit)
         }, {
-            "label": qsTranslate(ctx, "Dernière utilisation :"),
+            "label": qsTranslate("UsageStatsCard", "Dernière utilisation :"),
             "value": isGivenTimestamp(record.lastUsageTs) ? shortDate(record.lastUsageTs) : "-"
         }];
     if (record.endTs !== undefined && record.endTs !== null) {
         list.push({
-            "label": qsTranslate(ctx, "Date de renouvellement :"),
+            "label": qsTranslate("UsageStatsCard", "Date de renouvellement :"),
             "value": shortDate(record.endTs)
         });
     }

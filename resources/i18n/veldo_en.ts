@@ -851,6 +851,46 @@ Check your Internet connection</translation>
         <source>Indicateurs d&apos;activité</source>
         <translation>Activity monitor</translation>
     </message>
+    <message>
+        <source>Nombre d&apos;appels</source>
+        <translation>Call number</translation>
+    </message>
+    <message>
+        <source>Appels répondus</source>
+        <translation>Answered calls</translation>
+    </message>
+    <message>
+        <source>Appels non répondus</source>
+        <translation>Unanswered calls</translation>
+    </message>
+    <message>
+        <source>Appels manqués</source>
+        <translation>Missed calls</translation>
+    </message>
+    <message>
+        <source>Durée totale des appels</source>
+        <translation>Call duration</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Nombre de SMS</source>
+        <translation>SMS number</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Volume total de données</source>
+        <translation>Total data volume</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
 </context>
 <context>
     <name>MetricsPage</name>
@@ -889,6 +929,54 @@ Check your Internet connection</translation>
     <message>
         <source>Actualisation impossible</source>
         <translation>Refresh failed</translation>
+    </message>
+    <message>
+        <source>Données mises à jour le %1 à %2</source>
+        <translation>Data updated on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Durée totale des appels</source>
+        <translation>Total call duration</translation>
+    </message>
+    <message>
+        <source>Nombre total d&apos;appels</source>
+        <translation>Total call number</translation>
+    </message>
+    <message>
+        <source>Nombre total d&apos;appels non répondus</source>
+        <translation>Total unanswered call number</translation>
+    </message>
+    <message>
+        <source>Nombre total d&apos;appels manqués</source>
+        <translation>Total missed call number</translation>
+    </message>
+    <message>
+        <source>Nombre total de SMS</source>
+        <translation>Total sent SMS number</translation>
+    </message>
+    <message>
+        <source>Volume total de données</source>
+        <translation>Total data volume</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Hier</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Mois en cours</source>
+        <translation>Current month</translation>
+    </message>
+    <message>
+        <source>30 derniers jours</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation>Customed</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1672,30 @@ Check your Internet connection</translation>
     <message>
         <source>Consommé</source>
         <translation>Used</translation>
+    </message>
+    <message>
+        <source>Cutoff reste du monde</source>
+        <translation>Cutoff - Rest of the world</translation>
+    </message>
+    <message>
+        <source>Cutoff Europe élargie / USA / Canada</source>
+        <translation>Cutoff - Extended Europe / USA / Canada</translation>
+    </message>
+    <message>
+        <source>Fair-use national / Europe</source>
+        <translation>Fair-use - National / Europe</translation>
+    </message>
+    <message>
+        <source>Restant :</source>
+        <translation>Remaining:</translation>
+    </message>
+    <message>
+        <source>Dernière utilisation :</source>
+        <translation>Last usage:</translation>
+    </message>
+    <message>
+        <source>Date de renouvellement :</source>
+        <translation>Restart date:</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,46 @@ Vérifiez votre connexion à Internet</translation>
         <source>Indicateurs d&apos;activité</source>
         <translation type="unfinished">Indicateurs d&apos;activité</translation>
     </message>
+    <message>
+        <source>Durée totale des appels</source>
+        <translation>Durée des appels</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;appels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appels répondus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation type="unfinished">Durée</translation>
+    </message>
+    <message>
+        <source>Appels non répondus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appels manqués</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre de SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">SMS</translation>
+    </message>
+    <message>
+        <source>Volume total de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MetricsPage</name>
@@ -887,6 +927,54 @@ Vérifiez votre connexion à Internet</translation>
     </message>
     <message>
         <source>Date de fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durée totale des appels</source>
+        <translation>Durée des appels</translation>
+    </message>
+    <message>
+        <source>Nombre total d&apos;appels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre total d&apos;appels non répondus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre total d&apos;appels manqués</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre total de SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume total de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mois en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 derniers jours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnalisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Données mises à jour le %1 à %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1582,6 +1670,30 @@ Vérifiez votre connexion à Internet</translation>
     </message>
     <message>
         <source>Au %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutoff reste du monde</source>
+        <translation>Coupure en roaming - Reste du monde</translation>
+    </message>
+    <message>
+        <source>Cutoff Europe élargie / USA / Canada</source>
+        <translation>Coupure en roaming - Europe élargie / États-Unis / Canada</translation>
+    </message>
+    <message>
+        <source>Fair-use national / Europe</source>
+        <translation>Débit réduit au-delà - National / Europe</translation>
+    </message>
+    <message>
+        <source>Restant :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernière utilisation :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de renouvellement :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -197,9 +197,16 @@ ApplicationWindow {
                         function close() {}
                         function accepted(name) {}
                     }
-                    DownloadMusicForm {
-                        width: parent.width
-                        Component.onCompleted: music.text = "attente.wav"
+                    // A fixed width, as for the empty list: the notice would
+                    // re-wrap at each pass while the card settles its width.
+                    Item {
+                        width: 266
+                        height: uploadForm.implicitHeight
+                        DownloadMusicForm {
+                            id: uploadForm
+                            width: parent.width
+                            Component.onCompleted: music.text = "attente.wav"
+                        }
                     }
                 }
                 GallerySection {

@@ -167,7 +167,7 @@ LiveCallsCase {
         compare(window.callDialog.openings, 2 * data.opened);
         if (data.opened) {
             compare(window.callDialog.calleeNumber, data.text);
-            compare(window.callDialog.contactUid, false);
+            compare(window.callDialog.contactUid, "");
         }
     }
 

@@ -36,4 +36,4 @@ private slots:
 };
 
 QTEST_MAIN(FoundationLanguageTest)
-#include "tst_foundation_language.moc"
+#include "tst_session_language.moc"
