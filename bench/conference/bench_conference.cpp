@@ -28,115 +28,19 @@
 
 #include "analytics_client.h"
 #include "fake_operator_launcher.h"
+#include "window_bench.h"
 #include "test_native_objects.h"
 
 namespace {
 
 QTextStream out(stdout);
 
-const char *const signInDocument = R"(
-import QtQml 2.12
-import "qrc:/singletons"
-import "qrc:/js/storage.js" as Storage
-
-QtObject {
-    property bool done: false
-    property string error: ""
-
-    function signIn(login, password) {
-        Veldo.manager.clientId = nativeTools.getOAuth2ClientId();
-        Veldo.manager.clientSecret = nativeTools.getOAuth2ClientSecret();
-        Veldo.manager.login(login, password, function (err, data) {
-            if (err)
-                error = "sign-in: " + err.message;
-            else
-                Storage.setParam("refresh_token", data.refresh_token);
-            done = true;
-        });
-    }
-}
-)";
-
-class Bench
-{
-public:
-    explicit Bench(QQmlApplicationEngine &engine, QObject *window)
-        : m_engine(engine)
-        , m_window(window)
-        , m_quickWindow(qobject_cast<QQuickWindow *>(window))
-    {
-    }
-
-    QVariant eval(const QString &script)
-    {
-        QQmlExpression expression(qmlContext(m_window), m_window, script);
-        const QVariant result = expression.evaluate();
-        if (expression.hasError())
-            qWarning("%s", qPrintable(expression.error().toString()));
-        return result;
-    }
-
-    bool waitFor(const QString &condition, int timeoutMs)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            if (eval(condition).toBool())
-                return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return false;
-    }
-
-    // Until the window has drawn a frame with what the last change asked for.
-    void waitFrame()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(m_quickWindow, &QQuickWindow::frameSwapped, [&swapped] {
-            swapped = true;
-        });
-        m_quickWindow->update();
-        QElapsedTimer timer;
-        timer.start();
-        while (!swapped && timer.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QObject::disconnect(connection);
-    }
-
-    // Runs `script`, then waits for the frame: milliseconds.
-    double timed(const QString &script)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        eval(script);
-        waitFrame();
-        return timer.nsecsElapsed() / 1e6;
-    }
-
-    void settle(int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-private:
-    QQmlApplicationEngine &m_engine;
-    QObject *m_window;
-    QQuickWindow *m_quickWindow;
-};
+using veldo::bench::median;
+using veldo::bench::WindowBench;
 
 void print(const char *name, double value)
 {
-    out << name << ' ' << QString::number(value, 'f', 1) << " ms\n";
-    out.flush();
-}
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+    veldo::bench::printMs(out, name, value);
 }
 
 } // namespace
@@ -171,7 +75,7 @@ int main(int argc, char **argv)
     engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &app);
 
     QQmlComponent signIn(&engine);
-    signIn.setData(signInDocument, QUrl(QStringLiteral("qrc:/bench_conference_sign_in.qml")));
+    signIn.setData(veldo::bench::signInDocument(), QUrl(QStringLiteral("qrc:/bench_conference_sign_in.qml")));
     std::unique_ptr<QObject> signer(signIn.create());
     if (!signer) {
         qCritical("%s", qPrintable(signIn.errorString()));
@@ -189,7 +93,7 @@ int main(int argc, char **argv)
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    Bench bench(engine, engine.rootObjects().first());
+    const WindowBench bench(engine.rootObjects().first());
     if (!bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Home' && !busyDialog.visible"
                                       " && Veldo.contacts.count >= %1").arg(std::min(contacts, 1000)), 120000)) {
         qCritical("the directory did not load");

@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "fake_operator_launcher.h"
+#include "window_bench.h"
 #include "test_native_objects.h"
 
 namespace {
@@ -61,28 +62,6 @@ ApplicationWindow {
 }
 )";
 
-const char *const signInDocument = R"(
-import QtQml 2.12
-import "qrc:/singletons"
-import "qrc:/js/storage.js" as Storage
-
-QtObject {
-    property bool done: false
-    property string error: ""
-
-    function signIn(login, password) {
-        Veldo.manager.clientId = nativeTools.getOAuth2ClientId();
-        Veldo.manager.clientSecret = nativeTools.getOAuth2ClientSecret();
-        Veldo.manager.login(login, password, function (err, data) {
-            if (err)
-                error = "sign-in: " + err.message;
-            else
-                Storage.setParam("refresh_token", data.refresh_token);
-            done = true;
-        });
-    }
-}
-)";
 
 double peakMemoryMb(qint64 pid)
 {
@@ -164,7 +143,7 @@ bool storeRefreshToken(const QString &offlineStoragePath)
     veldo::test::exposeNativeObjects(&engine, &engine);
     engine.setOfflineStoragePath(offlineStoragePath);
     QQmlComponent component(&engine);
-    component.setData(signInDocument, QUrl(QStringLiteral("qrc:/bench_startup_sign_in.qml")));
+    component.setData(veldo::bench::signInDocument(), QUrl(QStringLiteral("qrc:/bench_startup_sign_in.qml")));
     std::unique_ptr<QObject> signer(component.create());
     if (!signer)
         return false;
