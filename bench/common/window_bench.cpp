@@ -2,15 +2,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QtDebug>
 
 #include <algorithm>
+#include <memory>
 
 namespace veldo::bench {
+
+namespace {
 
 const char *signInDocument()
 {
@@ -36,6 +41,26 @@ QtObject {
     }
 }
 )";
+}
+
+} // namespace
+
+QString signInDemoUser(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData(signInDocument(), QUrl(QStringLiteral("qrc:/bench_sign_in.qml")));
+    const std::unique_ptr<QObject> signer(component.create());
+    if (!signer)
+        return component.errorString();
+    QMetaObject::invokeMethod(signer.get(), "signIn", Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
+                              Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
+    QElapsedTimer guard;
+    guard.start();
+    while (!signer->property("done").toBool() && guard.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!signer->property("done").toBool())
+        return QStringLiteral("sign-in: no answer within 30 s");
+    return signer->property("error").toString();
 }
 
 WindowBench::WindowBench(QObject *window)

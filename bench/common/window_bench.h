@@ -5,14 +5,16 @@
 #include <QVector>
 
 class QObject;
+class QQmlEngine;
 class QQuickWindow;
 class QTextStream;
 
 namespace veldo::bench {
 
-// A QML document whose signIn(login, password) signs in with the real client
-// and stores the refresh token, so that the window loaded next starts signed in.
-const char *signInDocument();
+// Signs the demo user (VELDO_DEMO_LOGIN, VELDO_DEMO_PASSWORD) in with the real
+// client and stores the refresh token in the engine's database, so that the
+// window loaded next starts signed in. An empty text, or what went wrong.
+QString signInDemoUser(QQmlEngine &engine);
 
 // Drives the program's window from a benchmark: scripts evaluated in its
 // context, conditions waited for, and changes timed to the frame that shows them.

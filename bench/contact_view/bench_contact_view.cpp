@@ -72,19 +72,9 @@ int main(int argc, char **argv)
     veldo::test::exposeNativeObjects(&engine, &app);
     engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &app);
 
-    QQmlComponent signIn(&engine);
-    signIn.setData(veldo::bench::signInDocument(), QUrl(QStringLiteral("qrc:/bench_contact_view_sign_in.qml")));
-    std::unique_ptr<QObject> signer(signIn.create());
-    if (!signer) {
-        qCritical("%s", qPrintable(signIn.errorString()));
-        return 1;
-    }
-    QMetaObject::invokeMethod(signer.get(), "signIn", Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
-                              Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
-    while (!signer->property("done").toBool())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!signer->property("error").toString().isEmpty()) {
-        qCritical("%s", qPrintable(signer->property("error").toString()));
+    const QString signInError = veldo::bench::signInDemoUser(engine);
+    if (!signInError.isEmpty()) {
+        qCritical("%s", qPrintable(signInError));
         return 1;
     }
 

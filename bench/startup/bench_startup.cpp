@@ -142,21 +142,10 @@ bool storeRefreshToken(const QString &offlineStoragePath)
     engine.addImportPath(QStringLiteral("qrc:/"));
     veldo::test::exposeNativeObjects(&engine, &engine);
     engine.setOfflineStoragePath(offlineStoragePath);
-    QQmlComponent component(&engine);
-    component.setData(veldo::bench::signInDocument(), QUrl(QStringLiteral("qrc:/bench_startup_sign_in.qml")));
-    std::unique_ptr<QObject> signer(component.create());
-    if (!signer)
-        return false;
-    QMetaObject::invokeMethod(signer.get(), "signIn", Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_LOGIN")),
-                              Q_ARG(QVariant, qEnvironmentVariable("VELDO_DEMO_PASSWORD")));
-    QElapsedTimer guard;
-    guard.start();
-    while (!signer->property("done").toBool() && guard.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const QString error = signer->property("error").toString();
+    const QString error = veldo::bench::signInDemoUser(engine);
     if (!error.isEmpty())
         QTextStream(stderr) << error << '\n';
-    return signer->property("done").toBool() && error.isEmpty();
+    return error.isEmpty();
 }
 
 // The folder that holds the program's "Databases" once it has run.
