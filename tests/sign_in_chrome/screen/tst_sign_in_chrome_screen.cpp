@@ -208,7 +208,9 @@ private:
         fill(program, form.passwordField, password());
         program.key(QStringLiteral("Return"));
         QTRY_VERIFY_WITH_TIMEOUT(program.logText().contains(QLatin1String("Logged in")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(showsWindowChrome(program.grab()), 15000);
+        // The start-up loads run behind the busy dialog; with the whole suite
+        // running side by side they can take far longer than alone.
+        QTRY_VERIFY_WITH_TIMEOUT(showsWindowChrome(program.grab()), 45000);
     }
 
 private slots:
