@@ -187,7 +187,8 @@ ApplicationWindow {
     // user first saw the home page. Connected until then only, so that no
     // script runs for every later frame.
     function logFirstHomePageFrame() {
-        if (!currentItem || currentItem.name !== "Home")
+        // Frames swapped before the disconnect below may still be queued.
+        if (homePageDrawn || !currentItem || currentItem.name !== "Home")
             return;
         frameSwapped.disconnect(logFirstHomePageFrame);
         homePageDrawn = true;

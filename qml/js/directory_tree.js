@@ -26,11 +26,16 @@ function breadcrumb(branches, currentUid) {
     var path = [];
     if (branch !== null) {
         path.unshift(branch);
+        // A damaged list may hold a folder that is its own ancestor: the walk
+        // stops at the first folder it meets twice.
+        var seen = {};
+        seen[branch.uid] = true;
         var parentUid = branch.parentBranchUid;
-        while (parentUid) {
+        while (parentUid && !seen[parentUid]) {
             var parent = branches.findBranch(parentUid);
             if (parent === null)
                 break;
+            seen[parentUid] = true;
             path.unshift(parent);
             parentUid = parent.parentBranchUid;
         }

@@ -102,10 +102,17 @@ TestCase {
             { tag: "top level", uid: null, path: [null], branch: null },
             { tag: "deep folder", uid: "cousins", path: [null, "personal", "famille", "cousins"], branch: "cousins" },
             { tag: "missing ancestor", uid: "orphan", path: [null, "orphan"], branch: "orphan" },
-            { tag: "folder gone", uid: "deleted", path: [null], branch: null }
+            { tag: "folder gone", uid: "deleted", path: [null], branch: null },
+            { tag: "damaged list: folders that are each other's parent", uid: "loopA", path: [null, "loopB", "loopA"],
+              branch: "loopA", rows: [
+                  { "uid": "loopA", "name": "A", "parentBranchUid": "loopB", "isPersonal": true },
+                  { "uid": "loopB", "name": "B", "parentBranchUid": "loopA", "isPersonal": true }
+              ] }
         ];
     }
     function test_breadcrumb(data) {
+        if (data.rows)
+            Veldo.branches.replace(data.rows);
         var place = DirectoryTree.breadcrumb(Veldo.branches, data.uid);
         compare(pathUids(place), data.path);
         compare(place.branch === null ? null : place.branch.uid, data.branch);

@@ -113,6 +113,13 @@ bool showsWindowChrome(const QImage &image)
         && nearColour(image.pixel(image.width() / 2, image.height() - 3), tabBarColour, 8);
 }
 
+// The unread count on the voicemail tab, the last load of the start to draw.
+bool showsVoicemailBadge(const QImage &image)
+{
+    const QRect voicemailTab(image.width() * 3 / 4, image.height() - 56, image.width() / 4, 56);
+    return countPixels(image, voicemailTab, [](QRgb p) { return nearColour(p, badgeColour, 16); }) > 40;
+}
+
 int tokenRequestCount()
 {
     int count = 0;
@@ -186,6 +193,9 @@ class TestChromeScreen : public QObject
 
 private:
     QJsonObject m_account;
+    // The pages of a French desktop, taken once for every locale compared.
+    QImage m_frenchSignIn;
+    QImage m_frenchHome;
 
     QString login() const { return m_account.value(QStringLiteral("login")).toString(); }
     QString password() const { return m_account.value(QStringLiteral("password")).toString(); }
@@ -266,16 +276,13 @@ private slots:
             QVERIFY2(std::any_of(paths.begin(), paths.end(), [&](const QString &p) { return p.startsWith(loaded); }),
                 qPrintable(loaded));
         QVERIFY(std::any_of(paths.begin(), paths.end(), [](const QString &p) { return p.contains(QLatin1String("directory")); }));
-        QTest::qWait(1500);
+        // The voicemail tab carries the unread count once the messages are in.
+        QTRY_VERIFY_WITH_TIMEOUT(showsVoicemailBadge(program.grab()), 30000);
         const QImage home = program.screenshot(QStringLiteral("04_home"));
         QVERIFY(showsWindowChrome(home));
         // The drawer button of a root page, to compare later screens with.
         const QRect drawerButton(8, 10, 32, 32);
         const QImage rootButton = home.copy(drawerButton);
-
-        // The voicemail tab carries the unread count.
-        const QRect voicemailTab(home.width() * 3 / 4, home.height() - 56, home.width() / 4, 56);
-        QVERIFY(countPixels(home, voicemailTab, [](QRgb p) { return nearColour(p, badgeColour, 16); }) > 40);
 
         // The drawer: the user's picture on the band.
         program.click(24, 26);
@@ -309,10 +316,9 @@ private slots:
             program.click(100, 222);
             QTRY_VERIFY_WITH_TIMEOUT(program.grab().copy(drawerButton) != rootButton, 5000);
             program.click(home.width() / 8 + tab.first * home.width() / 4, home.height() - 24);
-            QTest::qWait(1500);
-            image = program.screenshot(QStringLiteral("06_tab_%1").arg(tab.first));
-            QCOMPARE(image.copy(drawerButton), rootButton);
             QTRY_VERIFY_WITH_TIMEOUT(screenViews().endsWith(tab.second), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(program.grab().copy(drawerButton) == rootButton, 15000);
+            program.screenshot(QStringLiteral("06_tab_%1").arg(tab.first));
         }
     }
 
@@ -394,19 +400,20 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QString, lcAll);
         QFETCH(QString, prefix);
-        QImage frenchSignIn;
-        QImage frenchHome;
-        {
+        if (m_frenchHome.isNull()) {
             ProgramScreen french;
             QVERIFY(french.waitForWindow());
             french.settledGrab();
-            frenchSignIn = french.screenshotAs(QStringLiteral("locale-fr-sign-in"));
-            const SignInForm form = locateForm(frenchSignIn);
+            const QImage signInPage = french.screenshotAs(QStringLiteral("locale-fr-sign-in"));
+            const SignInForm form = locateForm(signInPage);
             QVERIFY(form.found);
             signIn(french, form);
-            QTest::qWait(2500);
-            frenchHome = french.settledGrab();
+            QTRY_VERIFY_WITH_TIMEOUT(showsVoicemailBadge(french.grab()), 30000);
+            m_frenchSignIn = signInPage;
+            m_frenchHome = french.settledGrab();
         }
+        const QImage &frenchSignIn = m_frenchSignIn;
+        const QImage &frenchHome = m_frenchHome;
         ProgramScreen program({ { QStringLiteral("LANG"), lang }, { QStringLiteral("LC_ALL"), lcAll },
             { QStringLiteral("LANGUAGE"), QString() } });
         QVERIFY(program.waitForWindow());
@@ -422,14 +429,13 @@ private slots:
         const SignInForm form = locateForm(signInPage);
         QVERIFY(form.found);
         signIn(program, form);
-        QTest::qWait(2500);
-        program.settledGrab();
+        // The tool bar's title and the tab bar's captions, once the loads
+        // that draw into them (the voicemail count) are in.
+        const QRect title(60, 0, frenchHome.width() - 120, 52);
+        const QRect tabs(0, frenchHome.height() - 56, frenchHome.width(), 56);
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(program.grab(), frenchHome, tabs), 0, 30000);
         const QImage home = program.screenshotAs(prefix + QStringLiteral("-home"));
-        // The tool bar's title and the tab bar's captions.
-        const QRect title(60, 0, home.width() - 120, 52);
-        const QRect tabs(0, home.height() - 56, home.width(), 56);
         QCOMPARE(differingPixels(home, frenchHome, title), 0);
-        QCOMPARE(differingPixels(home, frenchHome, tabs), 0);
     }
 };
 
