@@ -3,6 +3,7 @@ import QtTest 1.15
 import QtQuick.Controls.Material 2.15
 import "qrc:/singletons"
 import "qrc:/js/conference.js" as Conference
+import "qrc:/js/storage.js" as Storage
 import "../../home/shared"
 
 // The conference page from the drawer in the real window, signed in against
@@ -218,5 +219,36 @@ DashboardCase {
                                                                    "organizer": Veldo.cache.me.email,
                                                                    "attendees": body.attendee_emails
                                                                }));
+    }
+
+    // The user's own record could not be read (offline at the page's start,
+    // then refused): a press asks once more, then says so and sends nothing.
+    function test_organiserUnknown() {
+        var uid = Storage.getParam("uid");
+        Storage.removeParam("uid");
+        if (uid !== null)
+            Storage.deleteCacheResource("contact", uid);
+        Veldo.cache.me = undefined;
+        script({ "method": "GET", "path": "/me", "status": 500, "times": 2 });
+        var page = openConference();
+        compare(page.meContact, undefined);
+        typeText(child(page, "passwordTextField"), "1234");
+        typeText(child(page, "subjectTextField"), "Sans organisateur");
+        var save = child(page, "saveButton");
+        verify(save.enabled);
+        child(page, "flickable").scrollToEnd();
+        waitForRendering(window.contentItem);
+        clearRequests();
+        mouseClick(save);
+        tryVerify(function () { return window.errorDialog.opened; }, 10000, "error shown");
+        compare(window.errorDialog.text, "Impossible de récupérer votre profil");
+        compare(conferencePosts(), []);
+        verify(control("GET", "/requests").some(function (entry) {
+            return entry.method === "GET" && /\/me$/.test(entry.path);
+        }), "asked again");
+        window.errorDialog.close();
+        tryVerify(function () { return !window.errorDialog.visible; }, 5000, "error dialog closed");
+        compare(window.currentItem, page, "the form stays");
+        window.stackView.pop();
     }
 }
