@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <array>
 #include <cstring>
 
 namespace veldo::jsonmodel {
@@ -63,42 +64,73 @@ private:
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     }
 
-    // A string; `raw` receives its bytes between the quotes when asked for.
-    bool string(QByteArray *raw = nullptr)
+    // Bytes a string holds as they are: anything but a quote, a backslash
+    // and the control characters. Most of a cached text is string bytes,
+    // so they are skipped with a table rather than tested one by one.
+    static const std::array<bool, 256> &plainStringBytes()
+    {
+        static const std::array<bool, 256> table = [] {
+            std::array<bool, 256> t {};
+            for (int c = 0x20; c < 256; ++c)
+                t[std::size_t(c)] = true;
+            t[std::size_t('"')] = false;
+            t[std::size_t('\\')] = false;
+            return t;
+        }();
+        return table;
+    }
+
+    // A string; `start` and `end` receive where its bytes between the quotes
+    // lie, and `escaped` whether they hold an escape, when asked for.
+    bool string(const char **start = nullptr, const char **end = nullptr, bool *escaped = nullptr)
     {
         if (m_p >= m_end || *m_p != '"')
             return false;
-        const char *start = ++m_p;
-        bool escaped = false;
-        while (m_p < m_end) {
-            const unsigned char c = static_cast<unsigned char>(*m_p);
+        const char *const first = ++m_p;
+        const std::array<bool, 256> &plain = plainStringBytes();
+        bool hasEscape = false;
+        for (;;) {
+            while (m_p < m_end && plain[static_cast<unsigned char>(*m_p)])
+                ++m_p;
+            if (m_p >= m_end)
+                return false;
+            const char c = *m_p;
             if (c == '"') {
-                if (raw)
-                    *raw = escaped ? unescaped(start, m_p) : QByteArray(start, int(m_p - start));
+                if (start) {
+                    *start = first;
+                    *end = m_p;
+                    *escaped = hasEscape;
+                }
                 ++m_p;
                 return true;
             }
-            if (c < 0x20)
+            if (c != '\\')
                 return false;
-            if (c == '\\') {
-                escaped = true;
-                ++m_p;
-                if (m_p >= m_end)
-                    return false;
-                const char e = *m_p;
-                if (e == 'u') {
-                    for (int i = 0; i < 4; ++i) {
-                        ++m_p;
-                        if (m_p >= m_end || !isHex(*m_p))
-                            return false;
-                    }
-                } else if (!strchr("\"\\/bfnrt", e)) {
-                    return false;
+            hasEscape = true;
+            ++m_p;
+            if (m_p >= m_end)
+                return false;
+            const char e = *m_p;
+            if (e == 'u') {
+                for (int i = 0; i < 4; ++i) {
+                    ++m_p;
+                    if (m_p >= m_end || !isHex(*m_p))
+                        return false;
                 }
+            } else if (!strchr("\"\\/bfnrt", e)) {
+                return false;
             }
             ++m_p;
         }
-        return false;
+    }
+
+    // Whether the key between `start` and `end` is the member asked for.
+    bool isAskedKey(const char *start, const char *end, bool escaped) const
+    {
+        if (escaped)
+            return unescaped(start, end) == m_name;
+        const std::size_t length = std::size_t(end - start);
+        return length == std::size_t(m_name.size()) && std::memcmp(start, m_name.constData(), length) == 0;
     }
 
     // A key with escapes is rare: it is decoded by the parser itself.
@@ -197,8 +229,10 @@ private:
         }
         for (;;) {
             skipSpace();
-            QByteArray key;
-            if (!string(depth == 0 ? &key : nullptr))
+            const char *keyStart = nullptr;
+            const char *keyEnd = nullptr;
+            bool keyEscaped = false;
+            if (!string(&keyStart, &keyEnd, &keyEscaped))
                 return false;
             skipSpace();
             if (m_p >= m_end || *m_p++ != ':')
@@ -207,7 +241,7 @@ private:
             const char *start = m_p;
             if (!value(depth + 1))
                 return false;
-            if (depth == 0 && key == m_name) {
+            if (depth == 0 && isAskedKey(keyStart, keyEnd, keyEscaped)) {
                 m_memberStart = start;
                 m_memberEnd = m_p;
             }

@@ -238,6 +238,7 @@ ApplicationWindow {
     header: WindowHeader {
         id: windowHeader
         width: mainWindow.width
+        window: mainWindow
         callsView: inProgressCallDelegateModel
         topSafeMargin: mainWindow.safeMargins.top
         coveringPage: loader.item ? loader : null
@@ -299,6 +300,7 @@ ApplicationWindow {
         visible: false
         buttonColor: Veldo.theme.floatingActionButtonColor
         imageSource: "qrc:/images/dialpad.png"
+        safeMargins: mainWindow.safeMargins
         onClicked: onCustomAction("floatingActionButton")
     }
     Loader {
@@ -342,12 +344,14 @@ ApplicationWindow {
     IncomingCallPopup {
         id: incomingUnansweredCallPopup
         callsView: incomingUnansweredCallDelegateModel
+        currentPage: stackView.currentItem
         headerHeight: windowHeader.height
         width: mainWindow.width
         height: mainWindow.height
     }
     BusyPopup {
         id: busyDialog
+        availableAreaWidth: mainWindow.width
         availableAreaHeight: mainWindow.height - windowHeader.height - navBar.height
     }
     CallDialog {

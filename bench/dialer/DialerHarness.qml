@@ -99,5 +99,6 @@ ApplicationWindow {
         id: floatingActionButton
         imageSource: "qrc:/images/dialpad.png"
         buttonColor: Veldo.theme.floatingActionButtonColor
+        safeMargins: mainWindow.safeMargins
     }
 }

@@ -10,12 +10,15 @@ Popup {
     id: busyDialog
 
     property alias text: textLabel.text
+    // The area it is centred in: the window's width, the height between
+    // the header and the tab bar.
+    property int availableAreaWidth: 0
     property int availableAreaHeight: 0
 
     objectName: "busyDialog"
     modal: true
     closePolicy: Popup.NoAutoClose
-    x: (mainWindow.width - width) / 2
+    x: (availableAreaWidth - width) / 2
     y: (availableAreaHeight - height) / 2
     Material.background: "white"
 

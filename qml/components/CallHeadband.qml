@@ -10,10 +10,20 @@ Rectangle {
 
     // The view of the calls in progress.
     property var callsView: null
+    // The window, handed in by it: its platform, its current page and the
+    // headband's text, which the window writes.
+    property var window: null
+    readonly property bool desktop: !window || window.isDesktopPlatform()
     property alias callNotificationLabel: callNotificationLabel
     property alias timer: callNotificationTimer
 
     signal headbandClicked
+
+    // The window writes the text: it knows the calls and the time.
+    function refresh() {
+        if (window)
+            window.updateCallNotification();
+    }
 
     // The party's name, elided to the width the rest of the text leaves.
     function fitName(name, rest) {
@@ -25,19 +35,20 @@ Rectangle {
 
     objectName: "callNotification"
     color: Veldo.theme.inProgressCallHeadbandBackgroundColor
-    height: isDesktopPlatform() ? Veldo.theme.callDesktopNotificationHeight : Veldo.theme.callMobileNotificationHeight
+    height: desktop ? Veldo.theme.callDesktopNotificationHeight : Veldo.theme.callMobileNotificationHeight
     // The name is fitted to the width: a new width fits it again.
     onWidthChanged: {
         if (visible)
-            updateCallNotification();
+            refresh();
     }
-    visible: callsView !== null && callsView.count > 0 && !!currentItem && currentItem.name !== "CallControl"
+    visible: callsView !== null && callsView.count > 0 && !!window && !!window.currentItem
+             && window.currentItem.name !== "CallControl"
 
     StyledLabel {
         id: callNotificationLabel
         objectName: "callNotificationLabel"
         anchors.fill: parent
-        anchors.margins: isDesktopPlatform() ? 8 : 4
+        anchors.margins: callNotification.desktop ? 8 : 4
         color: Veldo.theme.inProgressCallHeadbandTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -65,7 +76,7 @@ Rectangle {
         interval: 1000
         repeat: true
         running: callNotification.visible
-        onTriggered: updateCallNotification()
-        onRunningChanged: updateCallNotification()
+        onTriggered: callNotification.refresh()
+        onRunningChanged: callNotification.refresh()
     }
 }

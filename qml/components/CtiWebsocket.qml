@@ -1,13 +1,13 @@
 import QtQml 2.15
 import QtWebSockets 1.1
 import "qrc:/js/cti_messages.js" as CtiMessages
-import "qrc:/js/promise.js" as Promise
-import "qrc:/js/storage.js" as Storage
 
 // One line's session with the operator's CTI service: the CSI token, the
 // connection, the CTI session opened with that token, commands matched to
 // their replies by id, and the line's call notifications. While activated it
-// reconnects by itself. Only the CTI manager creates these objects.
+// reconnects by itself. This object holds the socket, its state and its
+// timers; what the messages and the socket's events do lives in
+// cti_messages.js. Only the CTI manager creates these objects.
 WebSocket {
     id: websocket
 
@@ -151,19 +151,7 @@ WebSocket {
         activated = false;
         generation += 1;
         reconnectTimer.stop();
-        return new Promise.Promise(function (resolve, reject) {
-            if (!active) {
-                resolve();
-                return;
-            }
-            addCallback("close", "close", function (err) {
-                if (err)
-                    reject({ "message": err.message });
-                else
-                    resolve();
-            });
-            active = false;
-        });
+        return CtiMessages.closeSocket(websocket);
     }
 
     function logInfo(text) {
@@ -174,146 +162,37 @@ WebSocket {
         console.warn("[" + cli + "] " + text);
     }
 
-    function isCurrent(chainGeneration) {
-        return chainGeneration === undefined || chainGeneration === generation;
-    }
-
-    function closedError() {
-        return { "message": "Line closed" };
-    }
-
     function scheduleRetry() {
         retryLater.start();
     }
 
-    // ---------------------------------------------------------------------
-    // Activation steps. Each takes the generation its chain started in;
-    // without one, the step does not check for a close.
+    function settlePendingDials() {
+        CtiMessages.settlePendingDials(websocket);
+    }
 
+    // The steps of an activation, each given the generation its chain
+    // started in (none: no check for a close).
     function createCsiTokenIfNeeded(chainGeneration) {
-        var stored = Storage.getParam("access_token_" + cli, null, csiTokenValidity);
-        return Promise.Promise.resolve().then(function () {
-            if (!isCurrent(chainGeneration))
-                throw closedError();
-            if (stored !== null) {
-                logInfo("Using existing csi token");
-                csiToken = stored;
-                return stored;
-            }
-            return manager.getCsiTokenPromise(cli).then(function (reply) {
-                if (!isCurrent(chainGeneration))
-                    throw closedError();
-                var token = reply ? reply.token : undefined;
-                // Stored, an empty token would be reused for an hour and refused every time.
-                if (typeof token !== "string" || token === "")
-                    throw { "message": "No csi token in reply" };
-                logInfo("Got csi token");
-                csiToken = token;
-                Storage.setParam("access_token_" + cli, token);
-                return token;
-            });
-        });
+        return CtiMessages.createCsiTokenIfNeeded(websocket, chainGeneration);
     }
 
     function openIfNeeded(chainGeneration) {
-        return new Promise.Promise(function (resolve, reject) {
-            if (!isCurrent(chainGeneration)) {
-                reject(closedError());
-                return;
-            }
-            var settle = function (err) {
-                if (err)
-                    reject({ "message": err.message });
-                else
-                    resolve();
-            };
-            if (active) {
-                // The socket drops what is written before its handshake is
-                // done: a second chain waits for the opening under way.
-                var opening = callbacks["open"];
-                if (status !== WebSocket.Open && opening) {
-                    addCallback("open", "open", function (err) {
-                        opening.callback(err);
-                        settle(err);
-                    });
-                    return;
-                }
-                resolve();
-                return;
-            }
-            if (String(url) === "") {
-                logWarn("No CTI address");
-                reject({ "message": "No CTI address" });
-                return;
-            }
-            logInfo("Opening webSocket");
-            addCallback("open", "open", function (err) {
-                if (!err)
-                    logInfo("WebSocket opened");
-                settle(err);
-            });
-            active = true;
-        });
+        return CtiMessages.openIfNeeded(websocket, chainGeneration);
     }
 
     function createSessionIfNeeded(chainGeneration) {
-        if (!isCurrent(chainGeneration))
-            return Promise.Promise.reject(closedError());
-        var autoAnswer = veldo && typeof veldo.isAutoAnswerEnabled === "function" ? veldo.isAutoAnswerEnabled() : false;
-        return sendCommand("create_session", {
-                               "auto_answer": autoAnswer,
-                               "token": csiToken
-                           }).then(function (result) {
-                               if (result === undefined)
-                                   return undefined;
-                               return subscribe("callpark");
-                           });
+        return CtiMessages.createSessionIfNeeded(websocket, chainGeneration);
     }
 
     function internalActivate() {
-        var chainGeneration = generation;
-        return createCsiTokenIfNeeded(chainGeneration).then(function () {
-            return openIfNeeded(chainGeneration);
-        }).then(function () {
-            return createSessionIfNeeded(chainGeneration);
-        });
+        return CtiMessages.activate(websocket);
     }
 
     // ---------------------------------------------------------------------
     // Commands
 
-    function gen_command(action, params) {
-        actionId += 1;
-        var command = CtiMessages.buildCommand(action, actionId, protocolVersion, params, csiToken);
-        if (CtiMessages.opensSession(action))
-            loginActionId = command.id;
-        return command;
-    }
-
     function sendCommand(command, params) {
-        return new Promise.Promise(function (resolve, reject) {
-            var refusal = CtiMessages.sendRefusal(command, active, csiToken, currentSessionId);
-            if (refusal !== null && refusal.done) {
-                resolve();
-                return;
-            }
-            if (refusal !== null) {
-                logWarn(refusal.error);
-                reject({ "message": refusal.error });
-                return;
-            }
-            var built = gen_command(command, params);
-            var text = JSON.stringify(built);
-            addCallback(built.id, command, function (err, res) {
-                logInfo("Receiving " + (err ? "[ERR]" : "[RESP]") + " " + JSON.stringify(err ? err : res));
-                if (!err)
-                    resolve(res);
-                else
-                    reject({ "code": err.code, "message": err.message });
-            });
-            logInfo("Sending " + CtiMessages.loggableCommand(built));
-            sendTextMessage(text);
-        });
+        return CtiMessages.sendCommand(websocket, command, params);
     }
 
     function destroySession() {
@@ -394,179 +273,10 @@ WebSocket {
                            });
     }
 
-    // ---------------------------------------------------------------------
-    // The pending table
-
-    function addCallback(commandId, commandName, callback) {
-        callbacks[commandId] = {
-            "callback": callback,
-            "name": commandName
-        };
-    }
-
-    // The entry goes before its callback runs, so that a callback that waits
-    // again under the same key ("open") keeps its new entry.
-    function notifyCallback(id, err, res) {
-        if (!Object.prototype.hasOwnProperty.call(callbacks, id))
-            return;
-        var entry = callbacks[id];
-        delete callbacks[id];
-        entry.callback(err === undefined ? null : err, res);
-    }
-
-    function notifyCommandCallbacks(err, res) {
-        var keys = CtiMessages.pendingKeys(callbacks);
-        for (var i = 0; i < keys.length; i++)
-            notifyCallback(keys[i], err, res);
-    }
-
-    function settlePendingDials() {
-        var keys = CtiMessages.pendingKeys(callbacks);
-        for (var i = 0; i < keys.length; i++) {
-            var entry = callbacks[keys[i]];
-            if (entry && entry.name === "call")
-                notifyCallback(keys[i], null);
-        }
-    }
-
-    // ---------------------------------------------------------------------
-    // Events of the connection
-
-    function statusName(value) {
-        switch (value) {
-        case WebSocket.Connecting:
-            return "connecting";
-        case WebSocket.Open:
-            return "open";
-        case WebSocket.Closing:
-            return "closing";
-        case WebSocket.Closed:
-            return "closed";
-        case WebSocket.Error:
-            return "error";
-        }
-        return "unknown";
-    }
-
-    function handleStatus(value) {
-        var change = {
-            "error": errorString,
-            "status": statusName(value)
-        };
-        for (var i = 0; i < onStatusChangedCallbacks.length; i++)
-            onStatusChangedCallbacks[i](change);
-
-        switch (value) {
-        case WebSocket.Error:
-            connectionFailed();
-            break;
-        case WebSocket.Open:
-            notifyCallback("open", null);
-            logInfo("Socket opened");
-            break;
-        case WebSocket.Closed:
-            connectionClosed();
-            break;
-        }
-    }
-
-    // Takes every pending entry out of the table: the socket is switched off
-    // before anyone hears of it, and its close may report again from inside.
-    function takePending() {
-        var keys = CtiMessages.pendingKeys(callbacks);
-        var entries = [];
-        for (var i = 0; i < keys.length; i++)
-            entries.push({ "key": keys[i], "entry": callbacks[keys[i]] });
-        callbacks = {};
-        return entries;
-    }
-
-    function connectionFailed() {
-        var message = errorString;
-        logWarn("Error: " + message + " / " + active);
-        csiToken = "";
-        currentSessionId = "";
-        var pending = takePending();
-        if (active)
-            active = false;
-        for (var i = 0; i < pending.length; i++) {
-            if (pending[i].key === "open")
-                pending[i].entry.callback({ "message": message });
-            else if (pending[i].key === "close")
-                // Aborting a connection under way ends in an error, yet the
-                // socket is down as asked: the close has done its job.
-                pending[i].entry.callback(null);
-            else
-                pending[i].entry.callback({ "code": 504, "message": message });
-        }
-        if (activated)
-            scheduleRetry();
-    }
-
-    function connectionClosed() {
-        csiToken = "";
-        currentSessionId = "";
-        var pending = takePending();
-        active = false;
-        var i;
-        for (i = 0; i < pending.length; i++) {
-            if (pending[i].key === "close")
-                pending[i].entry.callback(null);
-        }
-        // Nobody is left waiting for a reply that cannot come any more.
-        for (i = 0; i < pending.length; i++) {
-            if (pending[i].key !== "close")
-                pending[i].entry.callback({ "code": 504, "message": "Socket closed" });
-        }
-        logInfo("Socket closed " + active);
-        if (activated)
-            scheduleRetry();
-    }
-
-    function handleMessage(text) {
-        var message = CtiMessages.parseMessage(text);
-        if (message === undefined) {
-            logWarn("Dropping a message that is not JSON");
-            return;
-        }
-        if (message === null)
-            return;
-        logInfo("Received " + text);
-
-        if (CtiMessages.isReply(message)) {
-            var entry = Object.prototype.hasOwnProperty.call(callbacks, message.id) ? callbacks[message.id] : null;
-            var effect = CtiMessages.replyEffect(entry ? entry.name : "", message, currentSessionId);
-            currentSessionId = effect.sessionId;
-            // The service refused the token: the next attempt asks for a new one.
-            if (effect.forgetsToken)
-                Storage.removeParam("access_token_" + cli);
-            if (message.error)
-                notifyCallback(message.id, CtiMessages.replyError(message));
-            else
-                notifyCallback(message.id, null, message.result);
-        }
-
-        if (message.id === loginActionId) {
-            logInfo("Connected");
-            if (veldo && veldo.mainWindow && typeof veldo.mainWindow.onCustomAction === "function")
-                veldo.mainWindow.onCustomAction("websocketAvailable");
-            return;
-        }
-        if (message.notify === "call") {
-            var call = CtiMessages.notifiedCall(message);
-            if (call === null) {
-                logWarn("Dropping a call notification without a call");
-                return;
-            }
-            for (var i = 0; i < onCallCallbacks.length; i++)
-                onCallCallbacks[i](call);
-        }
-    }
-
     objectName: "websocket"
     url: typeof endpoints !== "undefined" && endpoints ? endpoints.ctiUrl : ""
     active: false
 
-    onStatusChanged: handleStatus(status)
-    onTextMessageReceived: handleMessage(message)
+    onStatusChanged: CtiMessages.handleStatus(websocket, status)
+    onTextMessageReceived: CtiMessages.handleMessage(websocket, message)
 }

@@ -12,6 +12,13 @@ Button {
 
     property string buttonColor: button.Material.buttonColor
     property var anchorAlignment
+    // The window's safe margins, which the button keeps clear of at a side.
+    property var safeMargins: ({
+                                   "left": 0,
+                                   "top": 0,
+                                   "right": 0,
+                                   "bottom": 0
+                               })
     property alias imageSource: image.source
 
     function setAnchorAlignment(alignment) {
@@ -19,7 +26,6 @@ Button {
         updateAnchorAlignment();
     }
     function updateAnchorAlignment() {
-        var safeMargins = mainWindow.safeMargins;
         if (anchorAlignment === Qt.AlignLeft)
             x = Math.max(anchors.leftMargin, safeMargins.left);
         else if (anchorAlignment === Qt.AlignHCenter)

@@ -10,6 +10,9 @@ Popup {
 
     // The view of the ringing, unanswered incoming calls.
     property var callsView: null
+    // The page on top of the window's stack: the transfer page shows the
+    // ringing calls itself.
+    property Item currentPage: null
     property int headerHeight: 0
     property alias listView: incomingUnansweredCallListView
 
@@ -20,7 +23,7 @@ Popup {
     y: -headerHeight
     padding: 0
     topPadding: Veldo.theme.callNotificationMargin
-    visible: callsView !== null && callsView.count > 0 && !!currentItem && currentItem.name !== "Transfer"
+    visible: callsView !== null && callsView.count > 0 && !!currentPage && currentPage.name !== "Transfer"
 
     background: Rectangle {
         color: "#55000000"

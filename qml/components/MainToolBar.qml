@@ -12,6 +12,9 @@ import "../js/toolbar_modes.js" as ToolbarModes
 ToolBar {
     id: mainToolbar
 
+    // The window whose drawer, page stack and page actions the buttons
+    // reach; handed in by the window.
+    property var window: null
     property string backgroundColor: Veldo.theme.toolbarBackgroundColor
     property alias titleLabel: titleLabel
     property alias searchPlaceholderText: searchTextField.placeholderText
@@ -44,7 +47,7 @@ ToolBar {
 
     function setMode(mode, toolbarActions) {
         hideRowItems();
-        var layout = ToolbarModes.layoutOf(mode, Veldo.toolbarMode, isDesktopPlatform());
+        var layout = ToolbarModes.layoutOf(mode, Veldo.toolbarMode, window.isDesktopPlatform());
         mainToolbar.visible = layout.toolbarVisible;
         layout.shown.forEach(function (name) {
             rowItems[name].visible = true;
@@ -55,7 +58,7 @@ ToolBar {
             searchTextField.forceActiveFocus();
         }
         var menuAllowed = nativeTools.isDebuggingEnabled() || debugLog.enabled;
-        ToolbarModes.actionButtons(toolbarActions, menuAllowed, isDesktopPlatform()).forEach(function (name) {
+        ToolbarModes.actionButtons(toolbarActions, menuAllowed, window.isDesktopPlatform()).forEach(function (name) {
             rowItems[name].visible = true;
         });
     }
@@ -87,21 +90,21 @@ ToolBar {
             id: drawerButton
             objectName: "drawerButton"
             iconSource: "qrc:/images/drawer.png"
-            onClicked: drawer.open()
+            onClicked: mainToolbar.window.drawer.open()
         }
         ToolBarIconButton {
             id: backButton
             objectName: "backButton"
             iconSource: "qrc:/images/arrow_back.png"
             visible: false
-            onClicked: stackView.pop()
+            onClicked: mainToolbar.window.stackView.pop()
         }
         ToolBarIconButton {
             id: closeButton
             objectName: "closeButton"
             iconSource: "qrc:/images/close.png"
             visible: false
-            onClicked: onCustomAction("close")
+            onClicked: mainToolbar.window.onCustomAction("close")
         }
         StyledLabel {
             id: titleLabel
@@ -126,10 +129,10 @@ ToolBar {
             Material.accent: Veldo.theme.lightTextColor
             Material.foreground: Veldo.theme.lightTextColor
             background: Item {}
-            onTextChanged: onCustomAction("searchUpdated", {
+            onTextChanged: mainToolbar.window.onCustomAction("searchUpdated", {
                                               "searchText": text
                                           })
-            Keys.onEscapePressed: goBack()
+            Keys.onEscapePressed: mainToolbar.window.goBack()
         }
         ToolBarIconButton {
             id: searchButton
@@ -137,7 +140,7 @@ ToolBar {
             iconSource: "qrc:/images/search.png"
             onClicked: {
                 searchTextField.text = "";
-                onCustomAction("search");
+                mainToolbar.window.onCustomAction("search");
             }
         }
         ToolBarIconButton {
@@ -145,56 +148,56 @@ ToolBar {
             objectName: "editButton"
             iconSource: "qrc:/images/mode_edit.png"
             visible: false
-            onClicked: onCustomAction("edit")
+            onClicked: mainToolbar.window.onCustomAction("edit")
         }
         ToolBarIconButton {
             id: favoriteButton
             objectName: "favoriteButton"
             iconSource: "qrc:/images/star_border.png"
             visible: false
-            onClicked: onCustomAction("favorite")
+            onClicked: mainToolbar.window.onCustomAction("favorite")
         }
         ToolBarIconButton {
             id: unfavoriteButton
             objectName: "unfavoriteButton"
             iconSource: "qrc:/images/star.png"
             visible: false
-            onClicked: onCustomAction("unfavorite")
+            onClicked: mainToolbar.window.onCustomAction("unfavorite")
         }
         ToolBarIconButton {
             id: addButton
             objectName: "addButton"
             iconSource: "qrc:/images/add.png"
             visible: false
-            onClicked: onCustomAction("add")
+            onClicked: mainToolbar.window.onCustomAction("add")
         }
         ToolBarIconButton {
             id: deleteButton
             objectName: "deleteButton"
             iconSource: "qrc:/images/delete.png"
             visible: false
-            onClicked: onCustomAction("delete")
+            onClicked: mainToolbar.window.onCustomAction("delete")
         }
         ToolBarIconButton {
             id: sendButton
             objectName: "sendButton"
             iconSource: "qrc:/images/send.png"
             visible: false
-            onClicked: onCustomAction("send")
+            onClicked: mainToolbar.window.onCustomAction("send")
         }
         ToolBarIconButton {
             id: refreshButton
             objectName: "refreshButton"
             iconSource: "qrc:/images/refresh.png"
             visible: false
-            onClicked: onCustomAction("refresh")
+            onClicked: mainToolbar.window.onCustomAction("refresh")
         }
         ToolBarIconButton {
             id: chooseDateButton
             objectName: "chooseDateButton"
             iconSource: "qrc:/images/insert_invitation.png"
             visible: false
-            onClicked: onCustomAction("choose_date")
+            onClicked: mainToolbar.window.onCustomAction("choose_date")
         }
         ToolBarIconButton {
             id: menuButton

@@ -8,6 +8,8 @@ ColumnLayout {
 
     // The view of the calls in progress, for the headband.
     property var callsView: null
+    // The window, for the tool bar's buttons and the headband.
+    property var window: null
     // The top safe margin of the window; the tool bar covers part of it.
     property real topSafeMargin: 0
     // A page covering the whole window, header included (sign-in, blocking
@@ -35,6 +37,7 @@ ColumnLayout {
     CallHeadband {
         id: callNotification
         callsView: windowHeader.callsView
+        window: windowHeader.window
         Layout.fillWidth: true
         onHeadbandClicked: windowHeader.headbandClicked()
     }
@@ -56,6 +59,7 @@ ColumnLayout {
     MainToolBar {
         id: toolbar
         objectName: "toolbar"
+        window: windowHeader.window
         Layout.fillWidth: true
     }
 }

@@ -19,7 +19,7 @@ Page {
         if (priv.submitting)
             return;
         if (!SignIn.hasCredentials(emailTextField.text, passwordTextField.text)) {
-            showMinorError(qsTr("Champ(s) manquant(s)"));
+            Veldo.mainWindow.showMinorError(qsTr("Champ(s) manquant(s)"));
             return;
         }
         priv.submitting = true;
@@ -37,7 +37,7 @@ Page {
         if (priv.submitting)
             return;
         if (refreshTokenTextField.text === "") {
-            showMinorError(qsTr("Champ(s) manquant(s)"));
+            Veldo.mainWindow.showMinorError(qsTr("Champ(s) manquant(s)"));
             return;
         }
         priv.submitting = true;
@@ -54,10 +54,9 @@ Page {
     function openInEmptyStack(url) {
         // The page is gone once the loader is emptied: keep what comes after.
         var window = Veldo.mainWindow;
-        var stack = stackView;
-        loader.source = "";
+        window.loader.source = "";
         window.showBusyDialog();
-        stack.push(url);
+        window.stackView.push(url);
     }
 
     objectName: "page"
@@ -65,10 +64,11 @@ Page {
     Material.background: "#ffffff"
 
     Component.onCompleted: {
-        mainWindow.Material.background = "#dedbdc";
-        navBar.visible = false;
-        toolbar.visible = false;
-        Veldo.mainWindow.trackScreen("Login");
+        var window = Veldo.mainWindow;
+        window.Material.background = "#dedbdc";
+        window.navBar.visible = false;
+        window.toolbar.visible = false;
+        window.trackScreen("Login");
     }
 
     QtObject {
@@ -94,14 +94,14 @@ Page {
             console.warn(err.code + ": " + err.message);
             var kind = SignIn.failureKind(err);
             if (kind === SignIn.FAILURE.NETWORK) {
-                showMinorError(qsTr("Problème de réseau"));
+                Veldo.mainWindow.showMinorError(qsTr("Problème de réseau"));
                 return;
             }
             Veldo.mainWindow.trackException("Login Failed", false);
             if (kind === SignIn.FAILURE.CREDENTIALS)
-                showMinorError(credentialsMessage);
+                Veldo.mainWindow.showMinorError(credentialsMessage);
             else
-                showMinorError(qsTr("Service momentanément indisponible, réessayez plus tard"));
+                Veldo.mainWindow.showMinorError(qsTr("Service momentanément indisponible, réessayez plus tard"));
         }
         function signedIn(refreshToken, accessToken) {
             console.debug("Logged in");
@@ -110,9 +110,9 @@ Page {
             // Emptying the loader destroys this page: what follows uses locals.
             var window = Veldo.mainWindow;
             window.Material.background = "#fafafa";
-            navBar.visible = true;
-            toolbar.visible = true;
-            loader.source = "";
+            window.navBar.visible = true;
+            window.toolbar.visible = true;
+            window.loader.source = "";
             window.hideBusyDialog();
             window.init();
         }
@@ -143,9 +143,9 @@ Page {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 32
-            anchors.leftMargin: 32 + mainWindow.safeMargins.left
-            anchors.rightMargin: 32 + mainWindow.safeMargins.right
-            anchors.bottomMargin: 32 + mainWindow.safeMargins.bottom
+            anchors.leftMargin: 32 + (Veldo.mainWindow ? Veldo.mainWindow.safeMargins.left : 0)
+            anchors.rightMargin: 32 + (Veldo.mainWindow ? Veldo.mainWindow.safeMargins.right : 0)
+            anchors.bottomMargin: 32 + (Veldo.mainWindow ? Veldo.mainWindow.safeMargins.bottom : 0)
             spacing: 16
             visible: nativeTools.isOAuthLoginEnabled()
 

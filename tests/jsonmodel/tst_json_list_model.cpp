@@ -278,7 +278,14 @@ private slots:
                                                     << "Object does not have a id property; row left out";
         QTest::newRow("truncated") << QByteArray("{\"id\": 9, \"v\": \"x") << "Damaged JSON text left out";
         QTest::newRow("trailing text") << QByteArray(R"({"id": 9} x)") << "Damaged JSON text left out";
+        QTest::newRow("raw line break in a string") << QByteArray("{\"id\": 9, \"v\": \"a\nb\"}")
+                                                    << "Damaged JSON text left out";
+        QTest::newRow("unknown escape") << QByteArray("{\"id\": 9, \"v\": \"a\\qb\"}")
+                                        << "Damaged JSON text left out";
+        QTest::newRow("short unicode escape") << QByteArray("{\"id\": 9, \"v\": \"\\u12\"}")
+                                              << "Damaged JSON text left out";
     }
+
     void replaceWithJsonTextsLeavesOutBadRows()
     {
         QFETCH(QByteArray, text);
@@ -289,6 +296,18 @@ private slots:
         model->replaceWithJsonTexts({R"({"id": 3, "v": "c"})", text, R"({"id": 4, "v": "d"})"});
         QCOMPARE(keysInOrder(*model), (QStringList{"3", "4"}));
         QCOMPARE(roleValue(*model, 1, QStringLiteral("v")).toString(), QStringLiteral("d"));
+    }
+
+    // Escapes inside strings do not end them, and a key spelled with an
+    // escape is still the key.
+    void replaceWithJsonTextsReadsEscapes()
+    {
+        auto model = newModel();
+        model->replaceWithJsonTexts({"{\"v\": \"say \\\"hi\\\" \\\\\", \"\\u0069d\": 5}",
+                                     "{\"id\": 6, \"v\": \"\\u00e9\"}"});
+        QCOMPARE(keysInOrder(*model), (QStringList{"5", "6"}));
+        QCOMPARE(roleValue(*model, 0, QStringLiteral("v")).toString(), QStringLiteral("say \"hi\" \\"));
+        QCOMPARE(roleValue(*model, 1, QStringLiteral("v")).toString(), QStringLiteral("\u00e9"));
     }
 
     // A row read back from its text has its members in the text's order, as
