@@ -131,9 +131,9 @@ function fetchVoicemails(veldo, previous) {
     });
 }
 
-// The list shows first: writing the recordings to the local database takes
-// far longer than filling the model, and can wait for the next turn of the
-// event loop.
+// The list shows first: writing the recordings to the local database blocks
+// for seconds, far longer than filling the model, so it waits for the frame
+// that draws the filled list.
 function storeVoicemails(veldo, result) {
     var list = result.voicemails;
     console.debug("voicemails ok " + list.length);
@@ -142,7 +142,7 @@ function storeVoicemails(veldo, result) {
         updateNumUnreadVoicemailMessages(veldo, list.filter(isUnread).length);
         console.debug("Refreshing voicemails model");
         veldo.voicemails.replace(list);
-        Qt.callLater(storeInDatabase, list);
+        storeAfterNextFrame(veldo, list);
     } else if (list.length !== veldo.voicemails.count) {
         console.debug("Refreshing voicemails model");
         veldo.voicemails.replace(list);
@@ -150,11 +150,59 @@ function storeVoicemails(veldo, result) {
     return list;
 }
 
-// Only the latest list is written; an older one whose turn comes late is skipped.
+// The list waiting to be written, with the session it belongs to; only the
+// latest list is written, one that a newer load replaced is skipped.
+var pendingWrite = null;
+
+// A frame queued now is drawn after the model was filled: once its scene is
+// taken, the write runs on the next turn of the event loop, after the frame
+// (the threaded loop draws it while the write runs). A window that draws
+// nothing (minimised, covered) still gets the write, a little later.
+var FRAME_WAIT_MS = 1000;
+
+function storeAfterNextFrame(veldo, list) {
+    pendingWrite = {
+        "list": list,
+        "manager": veldo.manager,
+        "epoch": veldo.manager.sessionEpoch
+    };
+    var window = veldo.mainWindow;
+    if (!window || !window.visible || window.afterAnimating === undefined) {
+        Qt.callLater(writePending);
+        return;
+    }
+    // Held by the application state, not the window, so that it still fires
+    // when the window goes first.
+    var fallback = Qt.createQmlObject("import QtQml 2.15; Timer { interval: " + FRAME_WAIT_MS + " }", veldo,
+                                      "voicemailWrite");
+    var done = function () {
+        if (fallback === null)
+            return;
+        if (window.afterAnimating !== undefined)
+            window.afterAnimating.disconnect(done);
+        fallback.destroy();
+        fallback = null;
+        Qt.callLater(writePending);
+    };
+    window.afterAnimating.connect(done);
+    fallback.triggered.connect(done);
+    fallback.start();
+    window.update();
+}
+
+// A list read before a sign-out belongs to nobody any more: it is not written.
+function writePending() {
+    var pending = pendingWrite;
+    pendingWrite = null;
+    if (pending === null || pending.manager.sessionEpoch !== pending.epoch)
+        return;
+    storeInDatabase(pending.list);
+}
+
+// One transaction: a write that fails keeps the previous messages whole.
 function storeInDatabase(list) {
     console.debug("Updating voicemails cache");
-    Storage.clearCacheResources(RESOURCE_TYPE);
-    Storage.updateCacheResources(RESOURCE_TYPE, list);
+    Storage.replaceCacheResources(RESOURCE_TYPE, list);
 }
 
 function getVoicemails(veldo, nativeTools, callback, context, refreshMode) {
