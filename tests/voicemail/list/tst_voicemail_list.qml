@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/singletons"
+import "qrc:/js/storage.js" as Storage
 import "../shared"
 
 // The voicemail list of the real window against the fake operator: order,
@@ -39,7 +40,7 @@ VoicemailWindowCase {
         mouseClick(window.navBar.voicemailButton);
         waitForPage("VoiceMessages");
         tryVerify(function () { return !part("ptrFlickable").refreshing; }, 20000, "list loaded");
-        waitForRendering(window.contentItem);
+        waitForFrame();
     }
     function list() {
         return part("listView");
@@ -52,7 +53,7 @@ VoicemailWindowCase {
                 view.positionViewAtIndex(i, ListView.Contain);
                 var row = null;
                 tryVerify(function () { row = view.itemAtIndex(i); return row !== null; });
-                waitForRendering(window.contentItem);
+                waitForFrame();
                 return row;
             }
         }
@@ -119,6 +120,46 @@ VoicemailWindowCase {
         compare(part("label", indicator).text, "Aucun message");
         tryVerify(function () { return !toolbarButton("editButton").visible; });
         screenshot("empty");
+    }
+
+    // The recordings reach the local database only after the frame that
+    // draws the filled list, and all of them; a session that ends before
+    // that frame leaves none.
+    function test_cacheWrite_data() {
+        return [{ tag: "after the first frame", endSession: false }, { tag: "session ended", endSession: true }];
+    }
+    function test_cacheWrite(data) {
+        var filled = false;
+        var storedAtFrame = -1;
+        var onCount = function () {
+            if (filled || Veldo.voicemails.count === 0)
+                return;
+            filled = true;
+            // Once the load has handed the list over, before any frame.
+            if (data.endSession)
+                Qt.callLater(function () { Veldo.manager.endSession(); });
+        };
+        var onFrame = function () {
+            if (filled && storedAtFrame < 0)
+                storedAtFrame = Storage.getNumCacheResources("voicemail");
+        };
+        Veldo.voicemails.countChanged.connect(onCount);
+        window.afterAnimating.connect(onFrame);
+        mouseClick(window.navBar.voicemailButton);
+        tryVerify(function () { return storedAtFrame >= 0; }, 20000, "a frame after the list filled");
+        Veldo.voicemails.countChanged.disconnect(onCount);
+        window.afterAnimating.disconnect(onFrame);
+        compare(storedAtFrame, 0, "nothing written before the list is drawn");
+        if (data.endSession) {
+            waitForFrame();
+            waitForFrame();
+            compare(Storage.getNumCacheResources("voicemail"), 0);
+            return;
+        }
+        var shown = messages().map(function (m) { return m.uid; }).sort();
+        verify(shown.length > 4);
+        tryVerify(function () { return Storage.getNumCacheResources("voicemail") === shown.length; }, 5000, "written");
+        compare(Storage.getCacheResources("voicemail").map(function (m) { return m.uid; }).sort(), shown);
     }
 
     // An unread message: one POST {"read": 1} to its folder and number, a
@@ -194,7 +235,7 @@ VoicemailWindowCase {
 
         // Scrolled away and back, the row still plays, its bar still open.
         list().positionViewAtEnd();
-        waitForRendering(window.contentItem);
+        waitForFrame();
         rowB = rowOf(second.uid);
         compare(rowB.state, "play");
         compare(rowB.menuCollapsibleItem.state, "expanded");
@@ -301,7 +342,7 @@ VoicemailWindowCase {
         openList();
         mouseClick(toolbarButton("editButton"));
         waitForPage("VoiceMessages Edit");
-        waitForRendering(window.contentItem);
+        waitForFrame();
         var view = part("listView");
         var picked = [3, 0, 5].map(function (i) { return view.model.at(i).uid; });
         var flickable = part("flickable");
@@ -309,10 +350,8 @@ VoicemailWindowCase {
             var box = part("selectionCheckBox", view.itemAtIndex(i));
             flickable.contentY = Math.max(0, Math.min(box.mapToItem(flickable.contentItem, 0, 0).y - 100,
                                                       flickable.contentHeight - flickable.height));
-            waitForRendering(window.contentItem);
+            waitForFrame();
             mouseClick(box);
-            // Apart, so that two clicks never make a double click.
-            wait(Qt.styleHints.mouseDoubleClickInterval + 50);
         });
         compare(window.titleLabel.text, "3 message(s) sélectionné(s)");
         compare(page().selectedUids, picked);
