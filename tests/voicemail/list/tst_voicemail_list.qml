@@ -116,7 +116,7 @@ VoicemailWindowCase {
         mouseClick(toolbarButton("refreshButton"));
         tryVerify(function () { return list().count === 0; }, 15000, "empty list");
         var indicator = part("emptyItemIndicator");
-        verify(indicator.visible);
+        tryVerify(function () { return indicator.visible; }, 5000, "empty indicator");
         compare(part("label", indicator).text, "Aucun message");
         tryVerify(function () { return !toolbarButton("editButton").visible; });
         screenshot("empty");
