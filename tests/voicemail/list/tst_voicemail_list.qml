@@ -122,11 +122,57 @@ VoicemailWindowCase {
         screenshot("empty");
     }
 
+    // The local database's voicemail rows, as their JSON text by uid.
+    function storedRows() {
+        var rows = {};
+        Storage.getCacheResources("voicemail").forEach(function (m) { rows[m.uid] = JSON.stringify(m); });
+        return rows;
+    }
+    // Records the uid of every row written to the cache from now on.
+    function watchCacheWrites() {
+        Storage.getDatabase().transaction(function (tx) {
+            tx.executeSql("CREATE TABLE WrittenRows(uid TEXT)");
+            tx.executeSql("CREATE TRIGGER rowWritten AFTER INSERT ON Cache BEGIN INSERT INTO WrittenRows VALUES(NEW.uid); END");
+        });
+    }
+    function cacheWrites() {
+        var uids = [];
+        Storage.getDatabase().transaction(function (tx) {
+            var rs = tx.executeSql("SELECT uid FROM WrittenRows");
+            for (var i = 0; i < rs.rows.length; i++)
+                uids.push(rs.rows.item(i).uid);
+        });
+        return uids;
+    }
+    function unwatchCacheWrites() {
+        Storage.getDatabase().transaction(function (tx) {
+            tx.executeSql("DROP TRIGGER IF EXISTS rowWritten");
+            tx.executeSql("DROP TABLE IF EXISTS WrittenRows");
+        });
+    }
+    // The folder replies as the operator sends them, one per line and folder.
+    function folderReplies() {
+        var replies = [];
+        voicemailLines().forEach(function (line) {
+            ["unread_messages", "read_messages"].forEach(function (folder) {
+                var reply = { "csi": line.csi, "folder": folder, "body": null };
+                Veldo.manager.getServiceVoicemailMessages(line.csi, "default", folder, {}).then(function (body) {
+                    reply.body = body;
+                });
+                replies.push(reply);
+            });
+        });
+        tryVerify(function () { return replies.every(function (r) { return r.body !== null; }); }, 15000, "folders read");
+        return replies;
+    }
+
     // The recordings reach the local database only after the frame that
     // draws the filled list, and all of them; a session that ends before
-    // that frame leaves none.
+    // that frame leaves none. A reload rewrites only the message that
+    // changed and deletes the one gone, leaving the rows equal to the list.
     function test_cacheWrite_data() {
-        return [{ tag: "after the first frame", endSession: false }, { tag: "session ended", endSession: true }];
+        return [{ tag: "after the first frame", endSession: false }, { tag: "session ended", endSession: true },
+                { tag: "reload", endSession: false, reload: true }];
     }
     function test_cacheWrite(data) {
         var filled = false;
@@ -160,6 +206,31 @@ VoicemailWindowCase {
         verify(shown.length > 4);
         tryVerify(function () { return Storage.getNumCacheResources("voicemail") === shown.length; }, 5000, "written");
         compare(Storage.getCacheResources("voicemail").map(function (m) { return m.uid; }).sort(), shown);
+        if (data.reload)
+            checkReloadWrites();
+    }
+    function checkReloadWrites() {
+        var reply = folderReplies().filter(function (r) { return r.body._embedded.VoicemailMessage.length >= 2; })[0];
+        var elements = reply.body._embedded.VoicemailMessage;
+        var uidOf = function (e) { return reply.csi + ".default." + e.timestamp + "." + e.duration; };
+        elements[0].caller_id = "Rappel <+33123456789>";
+        var changed = uidOf(elements[0]);
+        var gone = uidOf(elements.pop());
+        script({ "method": "GET", "path": "/services/" + reply.csi + "/voicemails/default/" + reply.folder,
+                 "status": 200, "body": reply.body, "times": 5 });
+        watchCacheWrites();
+        try {
+            mouseClick(toolbarButton("refreshButton"));
+            tryVerify(function () { return Veldo.voicemails.get(changed).caller === "33123456789"; }, 15000, "reloaded");
+            var expected = {};
+            Veldo.cache.voicemails.forEach(function (m) { expected[m.uid] = JSON.stringify(m); });
+            verify(expected[gone] === undefined, "gone from the list");
+            tryVerify(function () { return storedRows()[gone] === undefined; }, 5000, "gone from the cache");
+            compare(storedRows(), expected);
+            compare(cacheWrites(), [changed]);
+        } finally {
+            unwatchCacheWrites();
+        }
     }
 
     // An unread message: one POST {"read": 1} to its folder and number, a
