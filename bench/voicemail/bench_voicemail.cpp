@@ -311,11 +311,15 @@ int main(int argc, char *argv[])
         plays.push_back(probe->property("playingAt").toDouble() - probe->property("pressedAt").toDouble());
     }
     const double playMs = plays.back();
-    // The unread message played is marked read, which reloads the list; the
-    // window starts with the last folder reply of that reload.
+    // Each unread message played is marked read, which reloads the list; the
+    // window starts with the last folder reply of the last reload, once no
+    // reload has run for a while (reading the folders stalls on its own).
     double reloadStall = -1;
-    if (waitUntil([&] { return probe->property("lastReplyAt").toDouble() > 0 && !refresh->property("refreshing").toBool(); },
-                  30000))
+    if (waitUntil([&] {
+            const double last = probe->property("lastReplyAt").toDouble();
+            return last > 0 && !refresh->property("refreshing").toBool()
+                   && QDateTime::currentMSecsSinceEpoch() - last > 4000;
+        }, 60000))
         reloadStall = longestStall(probe->property("lastReplyAt").toDouble());
 
     root.reset();
