@@ -5,7 +5,11 @@
 //   2. a fast scroll through the whole list and back, one step per frame:
 //      the longest frame and the frames over 33 ms (goal: none);
 //   3. from a press on a message's play button to the player playing it
-//      (goal 300 ms).
+//      (goal 300 ms);
+//   4. the longest the GUI thread stays busy (the longest gap between the
+//      ticks of a 5 ms timer) in the 6 s after the list fills, and in the 6 s
+//      after the reload that marking the played message read brings (goal:
+//      one frame, 33 ms).
 // Run it under X (xvfb-run) so that frames are really drawn.
 //
 //   bench_voicemail [--messages N]
@@ -22,6 +26,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -37,6 +42,7 @@ namespace {
 const double fillGoalMs = 1000;
 const double frameGoalMs = 33;
 const double playGoalMs = 300;
+const double stallWindowMs = 6000;
 
 // Signs in, and records what the window does not tell: when the last folder
 // reply arrived, when the list reached its size, when the player played.
@@ -72,9 +78,12 @@ QtObject {
     function watchReplies() {
         var manager = Veldo.manager;
         var read = manager.getServiceVoicemailMessages;
-        manager.getServiceVoicemailMessages = function () {
+        manager.getServiceVoicemailMessages = function (csi, box, folder, query) {
+            // The unread count reads the folders too, without the recordings.
+            var withRecordings = JSON.stringify(query || {}).indexOf("wav_contents") === -1;
             return read.apply(manager, arguments).then(function (reply) {
-                probe.lastReplyAt = Date.now();
+                if (withRecordings)
+                    probe.lastReplyAt = Date.now();
                 return reply;
             });
         };
@@ -90,6 +99,14 @@ QtObject {
             if (probe.playingAt === 0 && (media.status === Audio.Buffered || media.status === Audio.EndOfMedia))
                 probe.playingAt = Date.now();
         });
+    }
+    function unreadIndexes(list) {
+        var found = [];
+        for (var i = 0; i < list.model.count && found.length < 2; i++) {
+            if (list.model.at(i).read === 0)
+                found.push(i);
+        }
+        return found;
     }
     function play(page, row) {
         probe.playingAt = 0;
@@ -188,6 +205,25 @@ int main(int argc, char *argv[])
     clock.start();
     std::vector<double> frames;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] { frames.push_back(clock.nsecsElapsed() / 1e6); });
+    // Ticks of a timer that fires whenever the GUI thread is free.
+    std::vector<double> ticks;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(clock.nsecsElapsed() / 1e6); });
+    ticker.start();
+    const double epochAtClockZero = QDateTime::currentMSecsSinceEpoch() - clock.nsecsElapsed() / 1e6;
+    // The longest gap between ticks that ends in the window starting at `from`
+    // (an epoch time), once the whole window has passed.
+    auto longestStall = [&](double from) {
+        const double start = from - epochAtClockZero;
+        waitUntil([&] { return clock.nsecsElapsed() / 1e6 > start + stallWindowMs; }, int(stallWindowMs) + 60000);
+        double worst = 0;
+        for (size_t i = 1; i < ticks.size(); ++i) {
+            if (ticks[i] > start && ticks[i] <= start + stallWindowMs)
+                worst = std::max(worst, ticks[i] - std::max(start, ticks[i - 1]));
+        }
+        return worst;
+    };
 
     // 1. The list: its load, from the last folder reply to the first frame after the list is full.
     QMetaObject::invokeMethod(probe.get(), "watchReplies");
@@ -208,6 +244,7 @@ int main(int argc, char *argv[])
     waitUntil([&] { return !frames.empty() && frames.back() > filledClock; }, 5000);
     const double firstFrame = *std::find_if(frames.begin(), frames.end(), [&](double t) { return t > filledClock; });
     const double fillMs = (filledAt - probe->property("lastReplyAt").toDouble()) + (firstFrame - filledClock);
+    const double fillStall = longestStall(filledAt);
 
     // 2. Down the whole list and back up, one step per frame.
     const double step = 90;
@@ -249,8 +286,20 @@ int main(int argc, char *argv[])
     if (!media)
         return fail(QStringLiteral("no player"));
     QMetaObject::invokeMethod(probe.get(), "watchMedia", Q_ARG(QVariant, QVariant::fromValue(media)));
+    // Unread ones, so that playing them marks them read.
+    QVariant unread;
+    QMetaObject::invokeMethod(probe.get(), "unreadIndexes", Q_RETURN_ARG(QVariant, unread),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(list)));
+    std::vector<int> toPlay;
+    for (const QVariant &index : unread.toList())
+        toPlay.push_back(index.toInt());
+    while (toPlay.size() < 2)
+        toPlay.push_back(int(toPlay.size()) + 1);
     std::vector<double> plays;
-    for (int index : { 1, 2 }) {
+    probe->setProperty("lastReplyAt", 0.0);
+    for (int index : toPlay) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4 /* ListView.Contain */));
+        QCoreApplication::processEvents();
         QQuickItem *row = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
         if (!row)
@@ -262,6 +311,16 @@ int main(int argc, char *argv[])
         plays.push_back(probe->property("playingAt").toDouble() - probe->property("pressedAt").toDouble());
     }
     const double playMs = plays.back();
+    // Each unread message played is marked read, which reloads the list; the
+    // window starts with the last folder reply of the last reload, once no
+    // reload has run for a while (reading the folders stalls on its own).
+    double reloadStall = -1;
+    if (waitUntil([&] {
+            const double last = probe->property("lastReplyAt").toDouble();
+            return last > 0 && !refresh->property("refreshing").toBool()
+                   && QDateTime::currentMSecsSinceEpoch() - last > 4000;
+        }, 60000))
+        reloadStall = longestStall(probe->property("lastReplyAt").toDouble());
 
     root.reset();
     fake.terminate();
@@ -275,7 +334,15 @@ int main(int argc, char *argv[])
         << " ms, mean " << QString::number(mean, 'f', 1) << " ms, " << over << " over " << frameGoalMs << " ms\n";
     out << "play to playing: " << plays.front() << " ms for the first message (media framework starting), "
         << playMs << " ms for the next (goal " << playGoalMs << " ms)\n";
-    const bool met = fillMs < fillGoalMs && over == 0 && playMs < playGoalMs;
+    out << "longest GUI-thread stall: " << fillStall << " ms in the " << stallWindowMs
+        << " ms after the list filled, ";
+    if (reloadStall < 0)
+        out << "no reload after marking read";
+    else
+        out << reloadStall << " ms in the " << stallWindowMs << " ms after the reload that marking read brings";
+    out << " (goal " << frameGoalMs << " ms)\n";
+    const bool met = fillMs < fillGoalMs && over == 0 && playMs < playGoalMs && fillStall < frameGoalMs
+                     && reloadStall < frameGoalMs;
     out << (met ? "all goals met\n" : "GOALS MISSED\n");
     return 0;
 }

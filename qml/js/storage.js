@@ -228,6 +228,28 @@ function replaceCacheResources(resourceType, resources) {
     });
 }
 
+// The uids held under one resource type, without reading their objects.
+function getCacheResourceUids(resourceType) {
+    var rs = execute("SELECT uid FROM Cache where resource_type=?", [resourceType]);
+    var uids = [];
+    for (var i = 0; i < rs.rows.length; i++)
+        uids.push(rs.rows.item(i).uid);
+    return uids;
+}
+
+// Writes the given rows, each {uid, json} with its JSON text already made,
+// and deletes the rows of `removedUids`, in one transaction.
+function writeCacheRows(resourceType, rows, removedUids) {
+    inTransaction(function (tx) {
+        removedUids.forEach(function (uid) {
+            tx.executeSql("DELETE FROM Cache WHERE resource_type=? AND uid=?", [resourceType, uid]);
+        });
+        rows.forEach(function (row) {
+            tx.executeSql(UPDATE_CACHE, [row.uid, resourceType, row.json]);
+        });
+    });
+}
+
 function deleteCacheResource(resourceType, uid) {
     return execute("DELETE FROM Cache WHERE resource_type=? AND uid=?", [resourceType, uid]);
 }
@@ -257,6 +279,8 @@ var Storage = {
     "updateCacheResource": updateCacheResource,
     "updateCacheResources": updateCacheResources,
     "replaceCacheResources": replaceCacheResources,
+    "getCacheResourceUids": getCacheResourceUids,
+    "writeCacheRows": writeCacheRows,
     "deleteCacheResource": deleteCacheResource,
     "clearCacheResources": clearCacheResources,
     "clearCache": clearCache

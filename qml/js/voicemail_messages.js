@@ -106,6 +106,7 @@ function heldVoicemails(veldo) {
     } else {
         console.debug("Loading voicemails from Storage...");
         cache.voicemails = Storage.getCacheResources(RESOURCE_TYPE);
+        rememberStored(cache.voicemails);
         veldo.voicemails.replace(cache.voicemails);
     }
     return {
@@ -132,8 +133,8 @@ function fetchVoicemails(veldo, previous) {
 }
 
 // The list shows first: writing the recordings to the local database takes
-// far longer than filling the model, and can wait for the next turn of the
-// event loop.
+// far longer than filling the model, so it starts after the frame that draws
+// the filled list.
 function storeVoicemails(veldo, result) {
     var list = result.voicemails;
     console.debug("voicemails ok " + list.length);
@@ -142,7 +143,7 @@ function storeVoicemails(veldo, result) {
         updateNumUnreadVoicemailMessages(veldo, list.filter(isUnread).length);
         console.debug("Refreshing voicemails model");
         veldo.voicemails.replace(list);
-        Qt.callLater(storeInDatabase, list);
+        storeAfterNextFrame(veldo, list);
     } else if (list.length !== veldo.voicemails.count) {
         console.debug("Refreshing voicemails model");
         veldo.voicemails.replace(list);
@@ -150,11 +151,181 @@ function storeVoicemails(veldo, result) {
     return list;
 }
 
-// Only the latest list is written; an older one whose turn comes late is skipped.
-function storeInDatabase(list) {
-    console.debug("Updating voicemails cache");
-    Storage.clearCacheResources(RESOURCE_TYPE);
-    Storage.updateCacheResources(RESOURCE_TYPE, list);
+// The list waiting to be written, with the session it belongs to; only the
+// latest list is written, one that a newer load replaced is skipped.
+var pendingWrite = null;
+
+// A frame queued now is drawn after the model was filled: once its scene is
+// taken, the write runs on the next turn of the event loop, after the frame
+// (the threaded loop draws it while the write runs). A window that draws
+// nothing (minimised, covered) still gets the write, a little later.
+var FRAME_WAIT_MS = 1000;
+
+function storeAfterNextFrame(veldo, list) {
+    dropWrite();
+    pendingWrite = {
+        "list": list,
+        "manager": veldo.manager,
+        "epoch": veldo.manager.sessionEpoch
+    };
+    var window = veldo.mainWindow;
+    if (!window || !window.visible || window.afterAnimating === undefined) {
+        Qt.callLater(writePending);
+        return;
+    }
+    // Held by the application state, not the window, so that it still fires
+    // when the window goes first.
+    var fallback = Qt.createQmlObject("import QtQml 2.15; Timer { interval: " + FRAME_WAIT_MS + " }", veldo,
+                                      "voicemailWrite");
+    var done = function () {
+        if (fallback === null)
+            return;
+        if (window.afterAnimating !== undefined)
+            window.afterAnimating.disconnect(done);
+        fallback.destroy();
+        fallback = null;
+        Qt.callLater(writePending);
+    };
+    window.afterAnimating.connect(done);
+    fallback.triggered.connect(done);
+    fallback.start();
+    window.update();
+}
+
+// A list read before a sign-out belongs to nobody any more: it is not written.
+function writePending() {
+    var pending = pendingWrite;
+    pendingWrite = null;
+    if (pending === null || pending.manager.sessionEpoch !== pending.epoch)
+        return;
+    startWrite(pending);
+}
+
+// What the local database holds for each message, by uid, as far as this
+// module wrote or read it, so that a reload rewrites only what changed.
+var storedFingerprints = {};
+
+// Every field but the recording is compared whole; a recording is never
+// edited in place, and its length and ends tell it from another one at a
+// fraction of the cost of reading it all.
+var WAV_ENDS = 64;
+
+function fingerprintOf(message) {
+    var fields = {};
+    for (var key in message) {
+        if (key !== "wavContents")
+            fields[key] = message[key];
+    }
+    var wav = message.wavContents;
+    var recording = typeof wav === "string" ? wav.length + ":" + wav.slice(0, WAV_ENDS) + ":" + wav.slice(-WAV_ENDS)
+                                            : JSON.stringify(wav);
+    return JSON.stringify(fields) + "|" + recording;
+}
+
+function rememberStored(messages) {
+    storedFingerprints = {};
+    messages.forEach(function (message) {
+        storedFingerprints[message.uid] = fingerprintOf(message);
+    });
+}
+
+// The write under way; a newer list or the end of the session drops the rest
+// of it.
+var writeJob = null;
+
+// Time given to one chunk for making its rows' text; the database write of
+// those rows comes on top, about as long again.
+var CHUNK_BUDGET_MS = 4;
+
+function dropWrite() {
+    writeJob = null;
+}
+
+function continueWrite() {
+    if (writeJob !== null && writeChunk(writeJob))
+        Qt.callLater(continueWrite);
+}
+
+// Rows whose message did not change are left alone, rows of messages gone
+// are deleted. The uids are read back from the database so that rows cleared
+// behind this module's back (sign-out, another writer) are written again.
+function startWrite(pending) {
+    dropWrite();
+    var present = {};
+    Storage.getCacheResourceUids(RESOURCE_TYPE).forEach(function (uid) {
+        present[uid] = true;
+    });
+    for (var uid in storedFingerprints) {
+        if (!present[uid])
+            delete storedFingerprints[uid];
+    }
+    var listed = {};
+    var changed = [];
+    pending.list.forEach(function (message) {
+        listed[message.uid] = true;
+        var fingerprint = fingerprintOf(message);
+        if (storedFingerprints[message.uid] !== fingerprint)
+            changed.push({ "message": message, "fingerprint": fingerprint });
+    });
+    var removed = Object.keys(present).filter(function (uid) {
+        return !listed[uid];
+    });
+    if (changed.length === 0 && removed.length === 0)
+        return;
+    console.debug("Updating voicemails cache: " + changed.length + " written, " + removed.length + " removed");
+    var job = {
+        "changed": changed,
+        "removed": removed,
+        "next": 0,
+        "manager": pending.manager,
+        "epoch": pending.epoch
+    };
+    writeJob = job;
+    continueWrite();
+}
+
+// Writing the recordings in one go blocks the interface for seconds (their
+// text alone is hundreds of megabytes), so each turn of the event loop writes
+// only a few rows, in a transaction of its own, since the database's
+// transactions are synchronous and cannot outlast the turn. Meanwhile
+// the model already shows the whole list, and whoever reads the database sees
+// each row either as it was or as it is now; a chunk that fails leaves its
+// rows as they were, and they are written again with the next list. Answers
+// whether rows are left for later turns.
+function writeChunk(job) {
+    if (writeJob !== job)
+        return false;
+    if (job.manager.sessionEpoch !== job.epoch) {
+        dropWrite();
+        return false;
+    }
+    var started = Date.now();
+    var written = [];
+    var rows = [];
+    while (job.next < job.changed.length && (rows.length === 0 || Date.now() - started < CHUNK_BUDGET_MS)) {
+        var item = job.changed[job.next++];
+        written.push(item);
+        rows.push({ "uid": item.message.uid, "json": JSON.stringify(item.message) });
+    }
+    var removed = job.removed;
+    job.removed = [];
+    try {
+        Storage.writeCacheRows(RESOURCE_TYPE, rows, removed);
+    } catch (e) {
+        console.warn("Voicemail cache write failed: " + e);
+        dropWrite();
+        return false;
+    }
+    removed.forEach(function (uid) {
+        delete storedFingerprints[uid];
+    });
+    written.forEach(function (item) {
+        storedFingerprints[item.message.uid] = item.fingerprint;
+    });
+    if (job.next < job.changed.length)
+        return true;
+    dropWrite();
+    return false;
 }
 
 function getVoicemails(veldo, nativeTools, callback, context, refreshMode) {
@@ -243,6 +414,7 @@ function generateDeleteVoicemailMessagePromise(veldo, uid) {
 
 function deleteVoicemailMessage(veldo, uid) {
     Storage.deleteCacheResource(RESOURCE_TYPE, uid);
+    delete storedFingerprints[uid];
     veldo.voicemails.remove(uid);
     // The held list goes on being served from memory: it must not bring the
     // message back.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/singletons"
+import "qrc:/js/storage.js" as Storage
 import "../shared"
 
 // The voicemail list of the real window against the fake operator: order,
@@ -39,7 +40,7 @@ VoicemailWindowCase {
         mouseClick(window.navBar.voicemailButton);
         waitForPage("VoiceMessages");
         tryVerify(function () { return !part("ptrFlickable").refreshing; }, 20000, "list loaded");
-        waitForRendering(window.contentItem);
+        waitForFrame();
     }
     function list() {
         return part("listView");
@@ -52,7 +53,7 @@ VoicemailWindowCase {
                 view.positionViewAtIndex(i, ListView.Contain);
                 var row = null;
                 tryVerify(function () { row = view.itemAtIndex(i); return row !== null; });
-                waitForRendering(window.contentItem);
+                waitForFrame();
                 return row;
             }
         }
@@ -115,10 +116,121 @@ VoicemailWindowCase {
         mouseClick(toolbarButton("refreshButton"));
         tryVerify(function () { return list().count === 0; }, 15000, "empty list");
         var indicator = part("emptyItemIndicator");
-        verify(indicator.visible);
+        tryVerify(function () { return indicator.visible; }, 5000, "empty indicator");
         compare(part("label", indicator).text, "Aucun message");
         tryVerify(function () { return !toolbarButton("editButton").visible; });
         screenshot("empty");
+    }
+
+    // The local database's voicemail rows, as their JSON text by uid.
+    function storedRows() {
+        var rows = {};
+        Storage.getCacheResources("voicemail").forEach(function (m) { rows[m.uid] = JSON.stringify(m); });
+        return rows;
+    }
+    // Records the uid of every row written to the cache from now on.
+    function watchCacheWrites() {
+        Storage.getDatabase().transaction(function (tx) {
+            tx.executeSql("CREATE TABLE WrittenRows(uid TEXT)");
+            tx.executeSql("CREATE TRIGGER rowWritten AFTER INSERT ON Cache BEGIN INSERT INTO WrittenRows VALUES(NEW.uid); END");
+        });
+    }
+    function cacheWrites() {
+        var uids = [];
+        Storage.getDatabase().transaction(function (tx) {
+            var rs = tx.executeSql("SELECT uid FROM WrittenRows");
+            for (var i = 0; i < rs.rows.length; i++)
+                uids.push(rs.rows.item(i).uid);
+        });
+        return uids;
+    }
+    function unwatchCacheWrites() {
+        Storage.getDatabase().transaction(function (tx) {
+            tx.executeSql("DROP TRIGGER IF EXISTS rowWritten");
+            tx.executeSql("DROP TABLE IF EXISTS WrittenRows");
+        });
+    }
+    // The folder replies as the operator sends them, one per line and folder.
+    function folderReplies() {
+        var replies = [];
+        voicemailLines().forEach(function (line) {
+            ["unread_messages", "read_messages"].forEach(function (folder) {
+                var reply = { "csi": line.csi, "folder": folder, "body": null };
+                Veldo.manager.getServiceVoicemailMessages(line.csi, "default", folder, {}).then(function (body) {
+                    reply.body = body;
+                });
+                replies.push(reply);
+            });
+        });
+        tryVerify(function () { return replies.every(function (r) { return r.body !== null; }); }, 15000, "folders read");
+        return replies;
+    }
+
+    // The recordings reach the local database only after the frame that
+    // draws the filled list, and all of them; a session that ends before
+    // that frame leaves none. A reload rewrites only the message that
+    // changed and deletes the one gone, leaving the rows equal to the list.
+    function test_cacheWrite_data() {
+        return [{ tag: "after the first frame", endSession: false }, { tag: "session ended", endSession: true },
+                { tag: "reload", endSession: false, reload: true }];
+    }
+    function test_cacheWrite(data) {
+        var filled = false;
+        var storedAtFrame = -1;
+        var onCount = function () {
+            if (filled || Veldo.voicemails.count === 0)
+                return;
+            filled = true;
+            // Once the load has handed the list over, before any frame.
+            if (data.endSession)
+                Qt.callLater(function () { Veldo.manager.endSession(); });
+        };
+        var onFrame = function () {
+            if (filled && storedAtFrame < 0)
+                storedAtFrame = Storage.getNumCacheResources("voicemail");
+        };
+        Veldo.voicemails.countChanged.connect(onCount);
+        window.afterAnimating.connect(onFrame);
+        mouseClick(window.navBar.voicemailButton);
+        tryVerify(function () { return storedAtFrame >= 0; }, 20000, "a frame after the list filled");
+        Veldo.voicemails.countChanged.disconnect(onCount);
+        window.afterAnimating.disconnect(onFrame);
+        compare(storedAtFrame, 0, "nothing written before the list is drawn");
+        if (data.endSession) {
+            waitForFrame();
+            waitForFrame();
+            compare(Storage.getNumCacheResources("voicemail"), 0);
+            return;
+        }
+        var shown = messages().map(function (m) { return m.uid; }).sort();
+        verify(shown.length > 4);
+        tryVerify(function () { return Storage.getNumCacheResources("voicemail") === shown.length; }, 5000, "written");
+        compare(Storage.getCacheResources("voicemail").map(function (m) { return m.uid; }).sort(), shown);
+        if (data.reload)
+            checkReloadWrites();
+    }
+    function checkReloadWrites() {
+        var reply = folderReplies().filter(function (r) { return r.body._embedded.VoicemailMessage.length >= 2; })[0];
+        var elements = reply.body._embedded.VoicemailMessage;
+        var uidOf = function (e) { return reply.csi + ".default." + e.timestamp + "." + e.duration; };
+        elements[0].caller_id = "Rappel <+33123456789>";
+        var changed = uidOf(elements[0]);
+        var gone = uidOf(elements.pop());
+        script({ "method": "GET", "path": "/services/" + reply.csi + "/voicemails/default/" + reply.folder,
+                 "status": 200, "body": reply.body, "times": 5 });
+        watchCacheWrites();
+        try {
+            mouseClick(toolbarButton("refreshButton"));
+            tryVerify(function () { return Veldo.voicemails.get(changed).caller === "33123456789"; }, 15000, "reloaded");
+            var expected = {};
+            Veldo.cache.voicemails.forEach(function (m) { expected[m.uid] = JSON.stringify(m); });
+            verify(expected[gone] === undefined, "gone from the list");
+            tryVerify(function () { return storedRows()[gone] === undefined; }, 5000, "gone from the cache");
+            compare(storedRows(), expected);
+            compare(cacheWrites(), [changed]);
+        } finally {
+            unwatchCacheWrites();
+        }
     }
 
     // An unread message: one POST {"read": 1} to its folder and number, a
@@ -194,7 +306,7 @@ VoicemailWindowCase {
 
         // Scrolled away and back, the row still plays, its bar still open.
         list().positionViewAtEnd();
-        waitForRendering(window.contentItem);
+        waitForFrame();
         rowB = rowOf(second.uid);
         compare(rowB.state, "play");
         compare(rowB.menuCollapsibleItem.state, "expanded");
@@ -301,7 +413,7 @@ VoicemailWindowCase {
         openList();
         mouseClick(toolbarButton("editButton"));
         waitForPage("VoiceMessages Edit");
-        waitForRendering(window.contentItem);
+        waitForFrame();
         var view = part("listView");
         var picked = [3, 0, 5].map(function (i) { return view.model.at(i).uid; });
         var flickable = part("flickable");
@@ -309,10 +421,8 @@ VoicemailWindowCase {
             var box = part("selectionCheckBox", view.itemAtIndex(i));
             flickable.contentY = Math.max(0, Math.min(box.mapToItem(flickable.contentItem, 0, 0).y - 100,
                                                       flickable.contentHeight - flickable.height));
-            waitForRendering(window.contentItem);
+            waitForFrame();
             mouseClick(box);
-            // Apart, so that two clicks never make a double click.
-            wait(Qt.styleHints.mouseDoubleClickInterval + 50);
         });
         compare(window.titleLabel.text, "3 message(s) sélectionné(s)");
         compare(page().selectedUids, picked);

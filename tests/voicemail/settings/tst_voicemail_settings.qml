@@ -39,7 +39,7 @@ VoicemailWindowCase {
         window.stackView.push("qrc:/pages/VoicemailConfPage.qml", { "serviceUid": csi });
         waitForPage("VoiceMail Settings");
         waitForIdle();
-        waitForRendering(window.contentItem);
+        waitForFrame();
     }
     function firstVoicemailLine() {
         return voicemailLines()[0];
@@ -72,15 +72,13 @@ VoicemailWindowCase {
         fail("no entry for " + csi);
         return null;
     }
-    // Scrolls the settings so that `item` shows, and clicks it; clicks stay
-    // apart so that two never make a double click.
+    // Scrolls the settings so that `item` shows, and clicks it.
     function clickInSettings(item) {
         var flickable = part("flickable");
         var y = item.mapToItem(flickable.contentItem, 0, 0).y;
         flickable.contentY = Math.max(0, Math.min(y - flickable.height / 2, flickable.contentHeight - flickable.height));
-        waitForRendering(window.contentItem);
+        waitForFrame();
         mouseClick(item);
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50);
     }
     function save() {
         clickInSettings(part("saveButton"));
@@ -178,6 +176,7 @@ VoicemailWindowCase {
         tryVerify(function () { return window.errorDialog.visible; }, 15000, "error dialog");
         compare(window.errorDialog.text, "Erreur de récupération de la configuration");
         window.errorDialog.close();
+        tryCompare(window.errorDialog, "visible", false);
         waitForIdle();
         verify(!part("saveButton").enabled);
         clearRequests();
@@ -244,8 +243,9 @@ VoicemailWindowCase {
         compare(window.errorDialog.text, "Impossible de jouer l'annonce");
         compare(otherRow.playState, "stop");
         window.errorDialog.close();
+        // Until its closing transition ends, the dialog still takes the clicks.
+        tryCompare(window.errorDialog, "visible", false);
         waitForIdle();
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50);
         clearRequests();
         mouseClick(part("playButton", otherRow));
         waitForIdle();

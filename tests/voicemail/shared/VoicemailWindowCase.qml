@@ -76,6 +76,12 @@ TestCase {
             return window.currentItem !== null && window.currentItem.name === name && !window.stackView.busy;
         }, 10000, name);
     }
+    // A frame asked for and drawn: the window draws only when something
+    // changed, and waiting for a frame nothing asks for lasts the whole timeout.
+    function waitForFrame() {
+        window.update();
+        verify(waitForRendering(window.contentItem), "frame drawn");
+    }
     function waitForIdle() {
         tryVerify(function () { return !window.busyDialog.visible; }, 15000, "busy dialog closed");
     }
@@ -91,7 +97,7 @@ TestCase {
 
     // The whole window, popups included, saved under the screenshot folder.
     function screenshot(name) {
-        waitForRendering(window.contentItem);
+        waitForFrame();
         var image = grabImage(window.contentItem.parent);
         verify(image.width >= window.width && image.height >= window.height, "window grabbed");
         if (screenshotDirectory !== "")
