@@ -18,6 +18,26 @@ QStringList textList(const QJSValue &array)
     return list;
 }
 
+// The sets of a pattern that is nothing but sets of plain characters, in
+// the form compared; empty when the pattern is anything else.
+QVector<QVector<char16_t>> characterSets(const QString &source, bool ignoreCase)
+{
+    static const QRegularExpression setsOnly(QStringLiteral("^(\\[[^\\]\\\\^\\-\\[]+\\])+$"));
+    QVector<QVector<char16_t>> sets;
+    if (!setsOnly.match(source).hasMatch())
+        return sets;
+    for (const QStringRef &piece : source.midRef(1, source.size() - 2).split(QStringLiteral("]["))) {
+        const QString letters = ignoreCase ? foldCase(piece) : piece.toString();
+        QVector<char16_t> set;
+        for (const QChar ch : letters) {
+            if (!set.contains(ch.unicode()))
+                set.append(ch.unicode());
+        }
+        sets.append(set);
+    }
+    return sets;
+}
+
 } // namespace
 
 RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel *model)
@@ -65,7 +85,13 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
             }
         }
         const QJSValue regex = description.property(QStringLiteral("regex"));
-        if (regex.isObject()) {
+        const QString source = regex.property(QStringLiteral("source")).toString();
+        const bool ignoreCase = regex.property(QStringLiteral("ignoreCase")).toBool();
+        if (regex.isObject() && source == QLatin1String("(?:)")) {
+            // The empty pattern: every text contains the empty text.
+        } else if (regex.isObject() && !(filter.m_classes = characterSets(source, ignoreCase)).isEmpty()) {
+            filter.m_classesIgnoreCase = ignoreCase;
+        } else if (regex.isObject()) {
             filter.m_useRegex = true;
             QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
             if (regex.property(QStringLiteral("ignoreCase")).toBool())
@@ -87,8 +113,24 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
     return filter;
 }
 
+bool RowFilter::matchesClasses(const QString &text) const
+{
+    const int length = m_classes.size();
+    const QChar *units = text.constData();
+    for (int start = 0; start + length <= text.size(); ++start) {
+        int k = 0;
+        while (k < length && m_classes.at(k).contains(units[start + k].unicode()))
+            ++k;
+        if (k == length)
+            return true;
+    }
+    return false;
+}
+
 bool RowFilter::matchesText(const QString &plain, const QString &folded) const
 {
+    if (!m_classes.isEmpty())
+        return matchesClasses(m_classesIgnoreCase ? folded : plain);
     if (m_useRegex)
         return m_regex.match(plain).hasMatch();
     return folded.contains(m_foldedText);

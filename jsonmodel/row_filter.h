@@ -39,6 +39,7 @@ public:
 
 private:
     bool matchesText(const QString &plain, const QString &folded) const;
+    bool matchesClasses(const QString &text) const;
 
     bool m_valid = false;
     Kind m_kind = Kind::None;
@@ -53,6 +54,10 @@ private:
     bool m_useRegex = false;
     QString m_foldedText;
     QRegularExpression m_regex;
+    // A pattern made only of character sets ("[2ABC][6MNO]", the dialer's
+    // keys) is matched here, a set per code unit, without a regex engine.
+    QVector<QVector<char16_t>> m_classes;
+    bool m_classesIgnoreCase = false;
 };
 
 } // namespace veldo::jsonmodel
