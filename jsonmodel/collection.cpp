@@ -378,17 +378,24 @@ void Collection::sourceDataChanged(const QModelIndex &topLeft, const QModelIndex
         return;
     const int first = topLeft.row();
     const int last = bottomRight.row();
+    // Rows that stay where they were are told their item changed; rows that
+    // moved came in as new.
+    std::vector<int> before;
+    for (const int row : m_shown) {
+        if (row >= first && row <= last)
+            before.push_back(row);
+    }
     m_stage.rowsChanged(first, last);
     publish(Change::Order);
-    // Rows that stayed are told their item changed, a run of places at a time.
     int runStart = -1;
-    for (int row = 0; row <= int(m_shown.size()); ++row) {
-        const bool changed = row < int(m_shown.size()) && m_shown[size_t(row)] >= first
-            && m_shown[size_t(row)] <= last;
+    for (int place = 0; place <= int(m_shown.size()); ++place) {
+        const bool changed = place < int(m_shown.size()) && m_shown[size_t(place)] >= first
+            && m_shown[size_t(place)] <= last
+            && std::find(before.begin(), before.end(), m_shown[size_t(place)]) != before.end();
         if (changed && runStart < 0)
-            runStart = row;
+            runStart = place;
         if (!changed && runStart >= 0) {
-            emit dataChanged(index(runStart, 0), index(row - 1, 0), roles);
+            emit dataChanged(index(runStart, 0), index(place - 1, 0), roles);
             runStart = -1;
         }
     }
