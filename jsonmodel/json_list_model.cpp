@@ -49,7 +49,6 @@ const char *typeName(const QJSValue &value)
 } // namespace
 
 struct JsonListModel::RowCache {
-    QVector<std::shared_ptr<const FieldSet>> fieldSets; // by set id
     QVector<std::optional<FieldValue>> paths;            // by path id, shared by the sets
     QVector<std::pair<int, QVariant>> sortValues;        // by role
 };
@@ -687,34 +686,39 @@ void JsonListModel::readPaths(Entry &entry, const QVector<int> &ids) const
     }
 }
 
-std::shared_ptr<const JsonListModel::FieldSet> JsonListModel::fieldSet(int row, int setId) const
+bool JsonListModel::readFields(int row, int setId, const FieldValue **values) const
 {
+    const auto pointTo = [this, setId, values](const Entry &entry) {
+        const QVector<int> &ids = m_fieldSets.at(setId);
+        for (int i = 0; i < ids.size(); ++i) {
+            const int id = ids.at(i);
+            if (entry.cache->paths.size() <= id || !entry.cache->paths.at(id))
+                return false;
+            values[i] = &*entry.cache->paths.at(id);
+        }
+        return true;
+    };
     {
         // Read once, then asked at every filtering: the common case only reads.
         QReadLocker locker(&m_lock);
-        if (row >= 0 && row < m_rows.size() && setId >= 0) {
-            const Entry &entry = m_rows.at(row);
-            if (entry.cache && entry.cache->fieldSets.size() > setId && entry.cache->fieldSets.at(setId))
-                return entry.cache->fieldSets.at(setId);
-        }
+        if (row < 0 || row >= m_rows.size() || setId < 0 || setId >= m_fieldSets.size())
+            return false;
+        const Entry &entry = m_rows.at(row);
+        if (entry.cache && pointTo(entry))
+            return true;
     }
     QWriteLocker locker(&m_lock);
-    if (row < 0 || row >= m_rows.size() || setId < 0 || setId >= m_fieldSets.size())
-        return {};
+    if (row < 0 || row >= m_rows.size())
+        return false;
     Entry &entry = m_rows[row];
-    const QVector<int> &ids = m_fieldSets.at(setId);
-    readPaths(entry, ids);
-    RowCache &cache = *entry.cache;
-    if (cache.fieldSets.size() <= setId)
-        cache.fieldSets.resize(setId + 1);
-    if (!cache.fieldSets.at(setId)) {
-        auto values = std::make_shared<FieldSet>();
-        values->reserve(ids.size());
-        for (const int id : ids)
-            values->append(*cache.paths.at(id));
-        cache.fieldSets[setId] = std::move(values);
-    }
-    return cache.fieldSets.at(setId);
+    readPaths(entry, m_fieldSets.at(setId));
+    return pointTo(entry);
+}
+
+int JsonListModel::fieldSetSize(int setId) const
+{
+    QReadLocker locker(&m_lock);
+    return setId >= 0 && setId < m_fieldSets.size() ? m_fieldSets.at(setId).size() : 0;
 }
 
 QStringList JsonListModel::preparedFields() const
@@ -792,6 +796,16 @@ QVariant JsonListModel::sortValue(int row, int role) const
         if (roleIndex < 0 || roleIndex >= m_rolePaths.size())
             return {};
         parts = m_rolePaths.at(roleIndex);
+        // A text or number read ahead for a search serves the sort as well.
+        const int readAhead = m_paths.indexOf(parts);
+        if (readAhead >= 0 && entry.cache && entry.cache->paths.size() > readAhead
+            && entry.cache->paths.at(readAhead)) {
+            const FieldValue &field = *entry.cache->paths.at(readAhead);
+            if (field.type == FieldValue::Type::String)
+                return field.scalarText;
+            if (field.type == FieldValue::Type::Number)
+                return field.scalarText.toDouble();
+        }
         QVariant value;
         if (entry.pending) {
             QJsonValue node = QJsonDocument::fromJson(entry.stored).object();

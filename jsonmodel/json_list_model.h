@@ -84,12 +84,15 @@ public:
     void replaceWithJsonTexts(const QVector<QByteArray> &texts);
 
     // For native filters and sorting (C++ only). A field set is a list of
-    // paths (FieldValue) registered once; a row's values for it are read at
-    // the first request, from its stored text when it has no script object
-    // yet, and kept until the row's item changes.
-    using FieldSet = QVector<FieldValue>;
+    // paths (FieldValue) registered once. A row's value for each path is
+    // read at the first request (from its stored text when it has no script
+    // object yet), or ahead of it for `preparedFields`, shared by every set
+    // that names the path, and kept until the row's item changes.
+    // readFields() points `values` (one per path of the set) at them; they
+    // stay valid until the model next changes.
     int registerFieldSet(const QStringList &paths);
-    std::shared_ptr<const FieldSet> fieldSet(int row, int setId) const;
+    int fieldSetSize(int setId) const;
+    bool readFields(int row, int setId, const FieldValue **values) const;
     // data(row, role), with the item's own value kept in the same way;
     // computed roles (attached properties) are asked each time.
     QVariant sortValue(int row, int role) const;

@@ -4,6 +4,7 @@
 #include "text_folding.h"
 
 #include <QJSValueIterator>
+#include <QVarLengthArray>
 
 namespace veldo::jsonmodel {
 
@@ -52,6 +53,7 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
     } else if (kind == QLatin1String("equals")) {
         filter.m_kind = Kind::Equals;
         filter.m_setId = model->registerFieldSet({description.property(QStringLiteral("field")).toString()});
+        filter.m_setSize = 1;
         const QJSValue values = description.property(QStringLiteral("values"));
         const quint32 length = values.property(QStringLiteral("length")).toUInt();
         for (quint32 i = 0; i < length; ++i)
@@ -108,6 +110,7 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
             filter.m_foldedText = foldCase(description.property(QStringLiteral("text")).toString());
         }
         filter.m_setId = model->registerFieldSet(paths);
+        filter.m_setSize = paths.size();
         filter.m_valid = true;
     }
     return filter;
@@ -140,11 +143,11 @@ bool RowFilter::accepts(const JsonListModel &model, int row) const
 {
     if (!m_valid || m_kind == Kind::None)
         return false;
-    const auto fields = model.fieldSet(row, m_setId);
-    if (!fields)
+    QVarLengthArray<const FieldValue *, 16> fields(m_setSize);
+    if (!model.readFields(row, m_setId, fields.data()))
         return false;
     if (m_kind == Kind::Equals) {
-        const FieldValue &value = fields->at(0);
+        const FieldValue &value = *fields[0];
         for (const FieldValue &wanted : m_values) {
             if (value.strictlyEquals(wanted))
                 return true;
@@ -152,19 +155,19 @@ bool RowFilter::accepts(const JsonListModel &model, int row) const
         return false;
     }
     for (const int required : m_required) {
-        const FieldValue &value = fields->at(required);
+        const FieldValue &value = *fields[required];
         if (!value.truthy || (value.type == FieldValue::Type::Array && value.length == 0))
             return false;
     }
     for (const int searched : m_searched) {
-        const FieldValue &value = fields->at(searched);
+        const FieldValue &value = *fields[searched];
         for (int i = 0; i < value.plainTexts.size(); ++i) {
             if (matchesText(value.plainTexts.at(i), value.foldedTexts.at(i)))
                 return true;
         }
     }
     if (m_lookupIndex >= 0) {
-        const auto found = m_lookupTexts.constFind(fields->at(m_lookupIndex).scalarText);
+        const auto found = m_lookupTexts.constFind(fields[m_lookupIndex]->scalarText);
         if (found != m_lookupTexts.constEnd() && !found->first.isEmpty()
             && matchesText(found->first, found->second))
             return true;

@@ -44,6 +44,7 @@ private:
     bool m_valid = false;
     Kind m_kind = Kind::None;
     int m_setId = -1;
+    int m_setSize = 0;
     // Equals
     QVector<FieldValue> m_values;
     // Search: indexes into the field set
