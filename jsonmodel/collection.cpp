@@ -7,7 +7,7 @@ namespace veldo::jsonmodel {
 namespace {
 
 // Up to this many runs of rows coming or going are announced one by one;
-// beyond, the changed block at once costs the views less.
+// the rest of a change goes as one block, which costs the views less.
 constexpr size_t kMaxAnnouncedRuns = 16;
 
 // Which entries of `sequence` (distinct numbers) form a longest increasing
@@ -200,7 +200,9 @@ void Collection::publish(Change change, int skipFirst, int skipLast)
     }
 
     // The runs that come and go, top to bottom, at their place in the list
-    // as it is when each is announced.
+    // as it is when each is announced. Past a few runs, the rest of the list
+    // down to the rows that stay at its end is replaced as one block: the
+    // rows on screen, at the top, keep their items where they stay.
     struct Run {
         bool insert;
         int at;
@@ -212,6 +214,17 @@ void Collection::publish(Change change, int skipFirst, int skipLast)
     size_t j = 0;
     int at = 0;
     while (i < shown.size() || j < next.size()) {
+        if (runs.size() == kMaxAnnouncedRuns) {
+            size_t bottom = 0;
+            while (i + bottom < shown.size() && j + bottom < next.size()
+                   && shown[shown.size() - 1 - bottom] == next[next.size() - 1 - bottom])
+                ++bottom;
+            if (shown.size() > i + bottom)
+                runs.push_back({false, at, i, shown.size() - bottom});
+            if (next.size() > j + bottom)
+                runs.push_back({true, at, j, next.size() - bottom});
+            break;
+        }
         if (i < shown.size() && !kept[size_t(shown[i])]) {
             const size_t first = i;
             while (i < shown.size() && !kept[size_t(shown[i])])
@@ -232,21 +245,6 @@ void Collection::publish(Change change, int skipFirst, int skipLast)
     if (runs.empty())
         return;
 
-    if (runs.size() > kMaxAnnouncedRuns) {
-        // The block between the rows that stay first and last is replaced.
-        size_t top = 0;
-        const size_t shorter = std::min(shown.size(), next.size());
-        while (top < shorter && shown[top] == next[top])
-            ++top;
-        size_t bottom = 0;
-        while (bottom < shorter - top && shown[shown.size() - 1 - bottom] == next[next.size() - 1 - bottom])
-            ++bottom;
-        runs.clear();
-        if (shown.size() > top + bottom)
-            runs.push_back({false, int(top), top, shown.size() - bottom});
-        if (next.size() > top + bottom)
-            runs.push_back({true, int(top), top, next.size() - bottom});
-    }
     // Views see the runs one by one, the count only once all are in: under
     // a cap, a row coming in above can briefly push one more than the cap.
     m_publishing = true;
