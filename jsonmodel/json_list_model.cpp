@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -713,6 +714,22 @@ bool JsonListModel::readFields(int row, int setId, const FieldValue **values) co
     Entry &entry = m_rows[row];
     readPaths(entry, m_fieldSets.at(setId));
     return pointTo(entry);
+}
+
+void JsonListModel::visitFields(int setId, const std::function<void(int, const FieldValue *const *)> &visit) const
+{
+    QWriteLocker locker(&m_lock);
+    if (setId < 0 || setId >= m_fieldSets.size())
+        return;
+    const QVector<int> &ids = m_fieldSets.at(setId);
+    QVarLengthArray<const FieldValue *, 16> values(ids.size());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        Entry &entry = m_rows[row];
+        readPaths(entry, ids);
+        for (int i = 0; i < ids.size(); ++i)
+            values[i] = &*entry.cache->paths.at(ids.at(i));
+        visit(row, values.constData());
+    }
 }
 
 int JsonListModel::fieldSetSize(int setId) const

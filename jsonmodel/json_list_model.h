@@ -12,6 +12,7 @@
 
 class QTimer;
 
+#include <functional>
 #include <memory>
 
 namespace veldo::jsonmodel {
@@ -93,6 +94,8 @@ public:
     int registerFieldSet(const QStringList &paths);
     int fieldSetSize(int setId) const;
     bool readFields(int row, int setId, const FieldValue **values) const;
+    // The same for every row in turn, the model held still meanwhile.
+    void visitFields(int setId, const std::function<void(int, const FieldValue *const *)> &visit) const;
     // data(row, role), with the item's own value kept in the same way;
     // computed roles (attached properties) are asked each time.
     QVariant sortValue(int row, int role) const;

@@ -20,21 +20,18 @@ QStringList textList(const QJSValue &array)
 }
 
 // The sets of a pattern that is nothing but sets of plain characters, in
-// the form compared; empty when the pattern is anything else.
-QVector<QVector<char16_t>> characterSets(const QString &source, bool ignoreCase)
+// the form compared; none when the pattern is anything else.
+std::vector<std::bitset<0x10000>> characterSets(const QString &source, bool ignoreCase)
 {
     static const QRegularExpression setsOnly(QStringLiteral("^(\\[[^\\]\\\\^\\-\\[]+\\])+$"));
-    QVector<QVector<char16_t>> sets;
+    std::vector<std::bitset<0x10000>> sets;
     if (!setsOnly.match(source).hasMatch())
         return sets;
     for (const QStringRef &piece : source.midRef(1, source.size() - 2).split(QStringLiteral("]["))) {
         const QString letters = ignoreCase ? foldCase(piece) : piece.toString();
-        QVector<char16_t> set;
-        for (const QChar ch : letters) {
-            if (!set.contains(ch.unicode()))
-                set.append(ch.unicode());
-        }
-        sets.append(set);
+        sets.emplace_back();
+        for (const QChar ch : letters)
+            sets.back().set(ch.unicode());
     }
     return sets;
 }
@@ -91,7 +88,7 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
         const bool ignoreCase = regex.property(QStringLiteral("ignoreCase")).toBool();
         if (regex.isObject() && source == QLatin1String("(?:)")) {
             // The empty pattern: every text contains the empty text.
-        } else if (regex.isObject() && !(filter.m_classes = characterSets(source, ignoreCase)).isEmpty()) {
+        } else if (regex.isObject() && !(filter.m_classes = characterSets(source, ignoreCase)).empty()) {
             filter.m_classesIgnoreCase = ignoreCase;
         } else if (regex.isObject()) {
             filter.m_useRegex = true;
@@ -118,11 +115,11 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
 
 bool RowFilter::matchesClasses(const QString &text) const
 {
-    const int length = m_classes.size();
+    const int length = int(m_classes.size());
     const QChar *units = text.constData();
     for (int start = 0; start + length <= text.size(); ++start) {
         int k = 0;
-        while (k < length && m_classes.at(k).contains(units[start + k].unicode()))
+        while (k < length && m_classes[size_t(k)].test(units[start + k].unicode()))
             ++k;
         if (k == length)
             return true;
@@ -132,7 +129,7 @@ bool RowFilter::matchesClasses(const QString &text) const
 
 bool RowFilter::matchesText(const QString &plain, const QString &folded) const
 {
-    if (!m_classes.isEmpty())
+    if (!m_classes.empty())
         return matchesClasses(m_classesIgnoreCase ? folded : plain);
     if (m_useRegex)
         return m_regex.match(plain).hasMatch();
@@ -146,6 +143,22 @@ bool RowFilter::accepts(const JsonListModel &model, int row) const
     QVarLengthArray<const FieldValue *, 16> fields(m_setSize);
     if (!model.readFields(row, m_setId, fields.data()))
         return false;
+    return acceptsFields(fields.constData());
+}
+
+void RowFilter::acceptAll(const JsonListModel &model, std::vector<char> &accepted) const
+{
+    accepted.assign(size_t(model.rowCount()), 0);
+    if (!m_valid || m_kind == Kind::None)
+        return;
+    model.visitFields(m_setId, [this, &accepted](int row, const FieldValue *const *fields) {
+        if (size_t(row) < accepted.size())
+            accepted[size_t(row)] = acceptsFields(fields) ? 1 : 0;
+    });
+}
+
+bool RowFilter::acceptsFields(const FieldValue *const *fields) const
+{
     if (m_kind == Kind::Equals) {
         const FieldValue &value = *fields[0];
         for (const FieldValue &wanted : m_values) {

@@ -100,6 +100,10 @@ void SortFilterStage::reset()
 void SortFilterStage::refilter()
 {
     const int count = m_source ? m_source->rowCount() : 0;
+    if (m_source && m_rowFilter) {
+        m_rowFilter->acceptAll(*m_source, m_accepted);
+        return;
+    }
     m_accepted.assign(size_t(count), 0);
     for (int row = 0; row < count; ++row)
         m_accepted[size_t(row)] = evaluate(row) ? 1 : 0;
