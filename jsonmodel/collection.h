@@ -25,9 +25,10 @@ namespace veldo::jsonmodel {
 //
 // The rows shown are kept here as a list of source rows. Every change, of the
 // source or of the filter or order, works out the new list and announces the
-// difference: each run of rows that comes or goes when there are few runs,
-// else the block between the unchanged first and last rows replaced at once,
-// so that a search narrowing ten thousand rows costs the views two changes.
+// difference: the first few runs of rows that come or go one by one (the
+// rows on screen that stay keep their items), then the rest down to the
+// unchanged last rows as one block, so that a search narrowing ten thousand
+// rows costs the views a handful of changes, not thousands.
 class Collection : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
