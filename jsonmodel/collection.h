@@ -2,13 +2,16 @@
 
 #include "json_list_model.h"
 
+#include "sort_filter_stage.h"
+
+#include <QAbstractListModel>
 #include <QJSValue>
 #include <QPointer>
-#include <QSortFilterProxyModel>
+#include <QQmlParserStatus>
+
+#include <vector>
 
 namespace veldo::jsonmodel {
-
-class SortFilterStage;
 
 // The sorted, filtered view of a JsonListModel that lists show. Rows are
 // ordered by a role named in `comparator` or by a script comparator (a, b)
@@ -20,12 +23,16 @@ class SortFilterStage;
 // filtered again; it returns the RowFilter description that stands for it,
 // or null to have the script filter called for every row.
 //
-// Sorting and filtering happen in an inner proxy; this one only caps it, so
-// that a capped view still announces every row it gains or loses and a view
-// never holds more rows than the cap.
-class Collection : public QSortFilterProxyModel
+// The rows shown are kept here as a list of source rows. Every change, of the
+// source or of the filter or order, works out the new list and announces the
+// difference: the first few runs of rows that come or go one by one (the
+// rows on screen that stay keep their items), then the rest down to the
+// unchanged last rows as one block, so that a search narrowing ten thousand
+// rows costs the views a handful of changes, not thousands.
+class Collection : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QJSValue comparator READ comparator WRITE setComparator NOTIFY comparatorChanged)
     Q_PROPERTY(QJSValue filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QJSValue nativeFilter READ nativeFilter WRITE setNativeFilter NOTIFY nativeFilterChanged)
@@ -49,7 +56,14 @@ public:
     bool caseSensitiveSort() const;
     bool localeAwareSort() const;
     veldo::jsonmodel::JsonListModel *model() const { return m_source; }
-    int count() const { return rowCount(); }
+    int count() const { return int(m_shown.size()); }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void classBegin() override;
+    void componentComplete() override;
 
     // The item shown at a row of this view; undefined outside the view.
     Q_INVOKABLE QJSValue at(int row) const;
@@ -79,26 +93,34 @@ signals:
     void descendingSortChanged(bool descendingSort);
     void countChanged(int count);
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
 private:
-    void updateModel();
-    void sortAgain();
-    void holdCount();
-    void applyCap();
-    void resolveRowFilter();
+    // What to do once the rows are worked out again.
+    enum class Change { Filter, Order };
 
-    SortFilterStage *m_stage; // owned as a QObject child
+    void updateModel();
+    int resolvedSortRole() const;
+    void resolveRowFilter();
+    // The rows the stage accepts now, capped, announced as a change from
+    // the rows shown. With Change::Order, rows may have changed places.
+    void publish(Change change, int skipFirst = -1, int skipLast = -2);
+    void resetRows();
+    void connectSource();
+
+    void sourceRowsInserted(int first, int last);
+    void sourceRowsAboutToBeRemoved(int first, int last);
+    void sourceRowsRemoved(int first, int last);
+    void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+
+    SortFilterStage m_stage;
     QPointer<JsonListModel> m_source;
     QJSValue m_comparator;
     QJSValue m_filter;
     QJSValue m_nativeFilter;
     int m_maxCount = 0;
-    // While the inner proxy changes under a cap, rows briefly exceed it;
-    // the count is announced once the cap is restored.
-    bool m_countHeld = false;
-    int m_countBeforeLayout = 0; // a re-sort keeps the count: nothing to announce
+    int m_sortRole = 0;
+    std::vector<int> m_shown; // source rows, in view order, at most m_maxCount
+    bool m_complete = true;   // false while QML sets the properties
+    bool m_publishing = false;
     int m_announcedCount = 0;
 };
 

@@ -14,7 +14,12 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <optional>
 #include <climits>
 #include <utility>
 
@@ -45,7 +50,7 @@ const char *typeName(const QJSValue &value)
 } // namespace
 
 struct JsonListModel::RowCache {
-    QVector<std::shared_ptr<const FieldSet>> fieldSets; // by set id
+    QVector<std::optional<FieldValue>> paths;            // by path id, shared by the sets
     QVector<std::pair<int, QVariant>> sortValues;        // by role
 };
 
@@ -63,6 +68,14 @@ JsonListModel::JsonListModel(QObject *parent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &JsonListModel::emitCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &JsonListModel::emitCountChanged);
+    // Rows to read ahead again.
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) { rowsChangedFrom(first); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int) { rowsChangedFrom(first); });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft) { rowsChangedFrom(topLeft.row()); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { rowsChangedFrom(0); });
 }
 
 JsonListModel::~JsonListModel() = default;
@@ -624,54 +637,162 @@ JsonListModel::RowCache &JsonListModel::cacheOf(Entry &entry) const
     return *entry.cache;
 }
 
+int JsonListModel::pathId(const QString &path)
+{
+    const QStringList split = path.split(QLatin1Char('.'));
+    const int known = m_paths.indexOf(split);
+    if (known >= 0)
+        return known;
+    m_paths.append(split);
+    return m_paths.size() - 1;
+}
+
 int JsonListModel::registerFieldSet(const QStringList &paths)
 {
-    QVector<QStringList> split;
-    for (const QString &path : paths)
-        split.append(path.split(QLatin1Char('.')));
     QWriteLocker locker(&m_lock);
-    for (int i = 0; i < m_fieldSets.size(); ++i) {
-        if (m_fieldSets.at(i) == split)
-            return i;
-    }
-    m_fieldSets.append(split);
+    QVector<int> ids;
+    for (const QString &path : paths)
+        ids.append(pathId(path));
+    const int known = m_fieldSets.indexOf(ids);
+    if (known >= 0)
+        return known;
+    m_fieldSets.append(ids);
     return m_fieldSets.size() - 1;
 }
 
-std::shared_ptr<const JsonListModel::FieldSet> JsonListModel::fieldSet(int row, int setId) const
+// With m_lock held for writing. Each path is read once for the row, whatever
+// the sets it is in; a row still pending is parsed once for all missing ones.
+void JsonListModel::readPaths(Entry &entry, const QVector<int> &ids) const
 {
+    RowCache &cache = cacheOf(entry);
+    if (cache.paths.size() < m_paths.size())
+        cache.paths.resize(m_paths.size());
+    bool missing = false;
+    for (const int id : ids)
+        missing = missing || !cache.paths.at(id);
+    if (!missing)
+        return;
+    if (entry.pending) {
+        // Read from the stored text: the row need not become a script object.
+        const QJsonValue item = QJsonDocument::fromJson(entry.stored).object();
+        for (const int id : ids) {
+            if (!cache.paths.at(id))
+                cache.paths[id] = FieldValue::fromJson(item, m_paths.at(id));
+        }
+    } else {
+        for (const int id : ids) {
+            if (!cache.paths.at(id))
+                cache.paths[id] = FieldValue::fromScript(entry.item, m_paths.at(id));
+        }
+    }
+}
+
+bool JsonListModel::readFields(int row, int setId, const FieldValue **values) const
+{
+    const auto pointTo = [this, setId, values](const Entry &entry) {
+        const QVector<int> &ids = m_fieldSets.at(setId);
+        for (int i = 0; i < ids.size(); ++i) {
+            const int id = ids.at(i);
+            if (entry.cache->paths.size() <= id || !entry.cache->paths.at(id))
+                return false;
+            values[i] = &*entry.cache->paths.at(id);
+        }
+        return true;
+    };
     {
         // Read once, then asked at every filtering: the common case only reads.
         QReadLocker locker(&m_lock);
-        if (row >= 0 && row < m_rows.size() && setId >= 0) {
-            const Entry &entry = m_rows.at(row);
-            if (entry.cache && entry.cache->fieldSets.size() > setId && entry.cache->fieldSets.at(setId))
-                return entry.cache->fieldSets.at(setId);
-        }
+        if (row < 0 || row >= m_rows.size() || setId < 0 || setId >= m_fieldSets.size())
+            return false;
+        const Entry &entry = m_rows.at(row);
+        if (entry.cache && pointTo(entry))
+            return true;
     }
     QWriteLocker locker(&m_lock);
-    if (row < 0 || row >= m_rows.size() || setId < 0 || setId >= m_fieldSets.size())
-        return {};
+    if (row < 0 || row >= m_rows.size())
+        return false;
     Entry &entry = m_rows[row];
-    RowCache &cache = cacheOf(entry);
-    if (cache.fieldSets.size() <= setId)
-        cache.fieldSets.resize(setId + 1);
-    if (!cache.fieldSets.at(setId)) {
-        const QVector<QStringList> &paths = m_fieldSets.at(setId);
-        auto values = std::make_shared<FieldSet>();
-        values->reserve(paths.size());
-        if (entry.pending) {
-            // Read from the stored text: the row need not become a script object.
-            const QJsonValue item = QJsonDocument::fromJson(entry.stored).object();
-            for (const QStringList &path : paths)
-                values->append(FieldValue::fromJson(item, path));
-        } else {
-            for (const QStringList &path : paths)
-                values->append(FieldValue::fromScript(entry.item, path));
-        }
-        cache.fieldSets[setId] = std::move(values);
+    readPaths(entry, m_fieldSets.at(setId));
+    return pointTo(entry);
+}
+
+void JsonListModel::visitFields(int setId, const std::function<void(int, const FieldValue *const *)> &visit) const
+{
+    QWriteLocker locker(&m_lock);
+    if (setId < 0 || setId >= m_fieldSets.size())
+        return;
+    const QVector<int> &ids = m_fieldSets.at(setId);
+    QVarLengthArray<const FieldValue *, 16> values(ids.size());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        Entry &entry = m_rows[row];
+        readPaths(entry, ids);
+        for (int i = 0; i < ids.size(); ++i)
+            values[i] = &*entry.cache->paths.at(ids.at(i));
+        visit(row, values.constData());
     }
-    return cache.fieldSets.at(setId);
+}
+
+int JsonListModel::fieldSetSize(int setId) const
+{
+    QReadLocker locker(&m_lock);
+    return setId >= 0 && setId < m_fieldSets.size() ? m_fieldSets.at(setId).size() : 0;
+}
+
+QStringList JsonListModel::preparedFields() const
+{
+    QReadLocker locker(&m_lock);
+    return m_preparedFields;
+}
+
+void JsonListModel::setPreparedFields(const QStringList &paths)
+{
+    {
+        QWriteLocker locker(&m_lock);
+        if (paths == m_preparedFields)
+            return;
+        m_preparedFields = paths;
+        m_preparedIds.clear();
+        for (const QString &path : paths)
+            m_preparedIds.append(pathId(path));
+        m_preparedUpTo = 0;
+    }
+    prepareLater();
+    emit preparedFieldsChanged();
+}
+
+void JsonListModel::prepareLater()
+{
+    if (m_preparedIds.isEmpty())
+        return;
+    if (!m_prepareTimer) {
+        m_prepareTimer = new QTimer(this);
+        m_prepareTimer->setInterval(0);
+        connect(m_prepareTimer, &QTimer::timeout, this, &JsonListModel::prepareSome);
+    }
+    m_prepareTimer->start();
+}
+
+// A few milliseconds of reading at a time, between the events of the program.
+void JsonListModel::prepareSome()
+{
+    constexpr qint64 kSliceNs = 3000000;
+    QElapsedTimer slice;
+    slice.start();
+    QWriteLocker locker(&m_lock);
+    while (m_preparedUpTo < m_rows.size()) {
+        readPaths(m_rows[m_preparedUpTo], m_preparedIds);
+        ++m_preparedUpTo;
+        if (slice.nsecsElapsed() > kSliceNs)
+            return;
+    }
+    m_prepareTimer->stop();
+}
+
+void JsonListModel::rowsChangedFrom(int row)
+{
+    if (row < m_preparedUpTo)
+        m_preparedUpTo = row;
+    prepareLater();
 }
 
 QVariant JsonListModel::sortValue(int row, int role) const
@@ -692,6 +813,16 @@ QVariant JsonListModel::sortValue(int row, int role) const
         if (roleIndex < 0 || roleIndex >= m_rolePaths.size())
             return {};
         parts = m_rolePaths.at(roleIndex);
+        // A text or number read ahead for a search serves the sort as well.
+        const int readAhead = m_paths.indexOf(parts);
+        if (readAhead >= 0 && entry.cache && entry.cache->paths.size() > readAhead
+            && entry.cache->paths.at(readAhead)) {
+            const FieldValue &field = *entry.cache->paths.at(readAhead);
+            if (field.type == FieldValue::Type::String)
+                return field.scalarText;
+            if (field.type == FieldValue::Type::Number)
+                return field.scalarText.toDouble();
+        }
         QVariant value;
         if (entry.pending) {
             QJsonValue node = QJsonDocument::fromJson(entry.stored).object();

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QVector>
 
+class QTimer;
+
+#include <functional>
 #include <memory>
 
 namespace veldo::jsonmodel {
@@ -33,6 +36,10 @@ class JsonListModel : public QAbstractItemModel
     Q_PROPERTY(QJSValue attachedProperties READ attachedProperties WRITE setAttachedProperties NOTIFY
                    attachedPropertiesChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // Paths (see FieldValue) read ahead for every row, a few rows at a time
+    // while the program is idle, and again for rows that change: a search
+    // over them then finds them read.
+    Q_PROPERTY(QStringList preparedFields READ preparedFields WRITE setPreparedFields NOTIFY preparedFieldsChanged)
 
 public:
     // Role numbers start one above Qt::UserRole.
@@ -57,6 +64,8 @@ public:
     bool dynamicRoles() const;
     void setDynamicRoles(bool dynamicRoles);
     QJSValue attachedProperties() const;
+    QStringList preparedFields() const;
+    void setPreparedFields(const QStringList &paths);
 
     Q_INVOKABLE void add(const QJSValue &value);
     Q_INVOKABLE void replace(const QJSValue &array);
@@ -76,12 +85,17 @@ public:
     void replaceWithJsonTexts(const QVector<QByteArray> &texts);
 
     // For native filters and sorting (C++ only). A field set is a list of
-    // paths (FieldValue) registered once; a row's values for it are read at
-    // the first request, from its stored text when it has no script object
-    // yet, and kept until the row's item changes.
-    using FieldSet = QVector<FieldValue>;
+    // paths (FieldValue) registered once. A row's value for each path is
+    // read at the first request (from its stored text when it has no script
+    // object yet), or ahead of it for `preparedFields`, shared by every set
+    // that names the path, and kept until the row's item changes.
+    // readFields() points `values` (one per path of the set) at them; they
+    // stay valid until the model next changes.
     int registerFieldSet(const QStringList &paths);
-    std::shared_ptr<const FieldSet> fieldSet(int row, int setId) const;
+    int fieldSetSize(int setId) const;
+    bool readFields(int row, int setId, const FieldValue **values) const;
+    // The same for every row in turn, the model held still meanwhile.
+    void visitFields(int setId, const std::function<void(int, const FieldValue *const *)> &visit) const;
     // data(row, role), with the item's own value kept in the same way;
     // computed roles (attached properties) are asked each time.
     QVariant sortValue(int row, int role) const;
@@ -97,6 +111,7 @@ signals:
     void dynamicRolesChanged();
     void attachedPropertiesChanged(const QJSValue &attachedProperties);
     void countChanged(int count);
+    void preparedFieldsChanged();
 
 private:
     // A row. While `pending`, its item exists only as `stored`, the JSON
@@ -121,6 +136,11 @@ private:
     void eraseRows(int first, int last);
     QVariant attachedValue(const QString &name, const QJSValue &node, int row) const;
     RowCache &cacheOf(Entry &entry) const;
+    int pathId(const QString &path);
+    void readPaths(Entry &entry, const QVector<int> &ids) const;
+    void prepareLater();
+    void prepareSome();
+    void rowsChangedFrom(int row);
 
     mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
     // Guarded by m_lock: rows in order, and where each key stands.
@@ -130,7 +150,12 @@ private:
     QSet<QString> m_roleSet;
     QStringList m_roleList;
     QVector<QStringList> m_rolePaths; // m_roleList split on '.', for data()
-    QVector<QVector<QStringList>> m_fieldSets; // each a list of paths split on '.'
+    QVector<QStringList> m_paths;              // each split on '.'
+    QVector<QVector<int>> m_fieldSets;         // each a list of path ids
+    QStringList m_preparedFields;
+    QVector<int> m_preparedIds;
+    int m_preparedUpTo = 0;                    // rows before it are read
+    QTimer *m_prepareTimer = nullptr;          // a child
 
     QString m_idAttribute = QStringLiteral("id");
     bool m_dynamicRoles = false;

@@ -23,8 +23,15 @@ void addText(FieldValue *field, const QString &text)
 {
     if (text.isEmpty())
         return;
+    // Most texts have nothing to fold: they share the one buffer then, which
+    // matters when every contact's texts are kept.
     QString plain = removeDiacritics(text);
-    field->foldedTexts.append(foldCase(plain));
+    if (plain == text)
+        plain = text;
+    QString folded = foldCase(plain);
+    if (folded == plain)
+        folded = plain;
+    field->foldedTexts.append(std::move(folded));
     field->plainTexts.append(std::move(plain));
 }
 

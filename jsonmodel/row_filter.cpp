@@ -4,6 +4,7 @@
 #include "text_folding.h"
 
 #include <QJSValueIterator>
+#include <QVarLengthArray>
 
 namespace veldo::jsonmodel {
 
@@ -16,6 +17,23 @@ QStringList textList(const QJSValue &array)
     for (quint32 i = 0; i < length; ++i)
         list.append(array.property(i).toString());
     return list;
+}
+
+// The sets of a pattern that is nothing but sets of plain characters, in
+// the form compared; none when the pattern is anything else.
+std::vector<std::bitset<0x10000>> characterSets(const QString &source, bool ignoreCase)
+{
+    static const QRegularExpression setsOnly(QStringLiteral("^(\\[[^\\]\\\\^\\-\\[]+\\])+$"));
+    std::vector<std::bitset<0x10000>> sets;
+    if (!setsOnly.match(source).hasMatch())
+        return sets;
+    for (const QStringRef &piece : source.midRef(1, source.size() - 2).split(QStringLiteral("]["))) {
+        const QString letters = ignoreCase ? foldCase(piece) : piece.toString();
+        sets.emplace_back();
+        for (const QChar ch : letters)
+            sets.back().set(ch.unicode());
+    }
+    return sets;
 }
 
 } // namespace
@@ -32,6 +50,7 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
     } else if (kind == QLatin1String("equals")) {
         filter.m_kind = Kind::Equals;
         filter.m_setId = model->registerFieldSet({description.property(QStringLiteral("field")).toString()});
+        filter.m_setSize = 1;
         const QJSValue values = description.property(QStringLiteral("values"));
         const quint32 length = values.property(QStringLiteral("length")).toUInt();
         for (quint32 i = 0; i < length; ++i)
@@ -65,7 +84,13 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
             }
         }
         const QJSValue regex = description.property(QStringLiteral("regex"));
-        if (regex.isObject()) {
+        const QString source = regex.property(QStringLiteral("source")).toString();
+        const bool ignoreCase = regex.property(QStringLiteral("ignoreCase")).toBool();
+        if (regex.isObject() && source == QLatin1String("(?:)")) {
+            // The empty pattern: every text contains the empty text.
+        } else if (regex.isObject() && !(filter.m_classes = characterSets(source, ignoreCase)).empty()) {
+            filter.m_classesIgnoreCase = ignoreCase;
+        } else if (regex.isObject()) {
             filter.m_useRegex = true;
             QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
             if (regex.property(QStringLiteral("ignoreCase")).toBool())
@@ -82,13 +107,30 @@ RowFilter RowFilter::fromDescription(const QJSValue &description, JsonListModel 
             filter.m_foldedText = foldCase(description.property(QStringLiteral("text")).toString());
         }
         filter.m_setId = model->registerFieldSet(paths);
+        filter.m_setSize = paths.size();
         filter.m_valid = true;
     }
     return filter;
 }
 
+bool RowFilter::matchesClasses(const QString &text) const
+{
+    const int length = int(m_classes.size());
+    const QChar *units = text.constData();
+    for (int start = 0; start + length <= text.size(); ++start) {
+        int k = 0;
+        while (k < length && m_classes[size_t(k)].test(units[start + k].unicode()))
+            ++k;
+        if (k == length)
+            return true;
+    }
+    return false;
+}
+
 bool RowFilter::matchesText(const QString &plain, const QString &folded) const
 {
+    if (!m_classes.empty())
+        return matchesClasses(m_classesIgnoreCase ? folded : plain);
     if (m_useRegex)
         return m_regex.match(plain).hasMatch();
     return folded.contains(m_foldedText);
@@ -98,11 +140,27 @@ bool RowFilter::accepts(const JsonListModel &model, int row) const
 {
     if (!m_valid || m_kind == Kind::None)
         return false;
-    const auto fields = model.fieldSet(row, m_setId);
-    if (!fields)
+    QVarLengthArray<const FieldValue *, 16> fields(m_setSize);
+    if (!model.readFields(row, m_setId, fields.data()))
         return false;
+    return acceptsFields(fields.constData());
+}
+
+void RowFilter::acceptAll(const JsonListModel &model, std::vector<char> &accepted) const
+{
+    accepted.assign(size_t(model.rowCount()), 0);
+    if (!m_valid || m_kind == Kind::None)
+        return;
+    model.visitFields(m_setId, [this, &accepted](int row, const FieldValue *const *fields) {
+        if (size_t(row) < accepted.size())
+            accepted[size_t(row)] = acceptsFields(fields) ? 1 : 0;
+    });
+}
+
+bool RowFilter::acceptsFields(const FieldValue *const *fields) const
+{
     if (m_kind == Kind::Equals) {
-        const FieldValue &value = fields->at(0);
+        const FieldValue &value = *fields[0];
         for (const FieldValue &wanted : m_values) {
             if (value.strictlyEquals(wanted))
                 return true;
@@ -110,19 +168,19 @@ bool RowFilter::accepts(const JsonListModel &model, int row) const
         return false;
     }
     for (const int required : m_required) {
-        const FieldValue &value = fields->at(required);
+        const FieldValue &value = *fields[required];
         if (!value.truthy || (value.type == FieldValue::Type::Array && value.length == 0))
             return false;
     }
     for (const int searched : m_searched) {
-        const FieldValue &value = fields->at(searched);
+        const FieldValue &value = *fields[searched];
         for (int i = 0; i < value.plainTexts.size(); ++i) {
             if (matchesText(value.plainTexts.at(i), value.foldedTexts.at(i)))
                 return true;
         }
     }
     if (m_lookupIndex >= 0) {
-        const auto found = m_lookupTexts.constFind(fields->at(m_lookupIndex).scalarText);
+        const auto found = m_lookupTexts.constFind(fields[m_lookupIndex]->scalarText);
         if (found != m_lookupTexts.constEnd() && !found->first.isEmpty()
             && matchesText(found->first, found->second))
             return true;

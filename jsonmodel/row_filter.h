@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <bitset>
+#include <vector>
+
 namespace veldo::jsonmodel {
 
 class JsonListModel;
@@ -35,14 +38,19 @@ public:
     static RowFilter fromDescription(const QJSValue &description, JsonListModel *model);
 
     bool accepts(const JsonListModel &model, int row) const;
+    // accepts() for every row of the model, into `accepted` (one per row).
+    void acceptAll(const JsonListModel &model, std::vector<char> &accepted) const;
     bool isValid() const { return m_valid; }
 
 private:
     bool matchesText(const QString &plain, const QString &folded) const;
+    bool matchesClasses(const QString &text) const;
+    bool acceptsFields(const FieldValue *const *fields) const;
 
     bool m_valid = false;
     Kind m_kind = Kind::None;
     int m_setId = -1;
+    int m_setSize = 0;
     // Equals
     QVector<FieldValue> m_values;
     // Search: indexes into the field set
@@ -53,6 +61,10 @@ private:
     bool m_useRegex = false;
     QString m_foldedText;
     QRegularExpression m_regex;
+    // A pattern made only of character sets ("[2ABC][6MNO]", the dialer's
+    // keys) is matched here, a set per code unit, without a regex engine.
+    std::vector<std::bitset<0x10000>> m_classes;
+    bool m_classesIgnoreCase = false;
 };
 
 } // namespace veldo::jsonmodel

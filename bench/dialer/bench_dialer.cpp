@@ -106,6 +106,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // As the other directory benchmarks do: a second for what the program
+    // does once the directory has arrived, before anyone can reach the pad.
+    guard.restart();
+    while (guard.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
     const QString number = QStringLiteral("0612345678");
     QVector<double> opens;
     QVector<double> keys;

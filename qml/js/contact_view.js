@@ -9,6 +9,9 @@
 var SEARCHED_ALWAYS = ["fullName", "numbers.number"];
 var SEARCHED_WITH_ALL_FIELDS = ["job", "company", "address", "city"];
 var HIGHLIGHT_END = "</b></font>";
+// What the filters read of every contact, read ahead by the list of contacts.
+var PREPARED_FIELDS = ["fullName", "numbers.number", "numbers", "email", "job", "company", "address", "city",
+                       "branchUid", "uid"];
 
 function removeDiacritics(str) {
     return Diacritics.removeDiacritics(str);

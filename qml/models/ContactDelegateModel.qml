@@ -51,11 +51,13 @@ Collection {
         searchByRegex(removeDiacritics(searchText ? String(searchText) : ""));
     }
 
-    // Installing a callback that is already installed filters nothing again
-    // by itself, hence the explicit pass.
+    // A new callback filters at once; one already installed filters nothing
+    // again by itself, hence the explicit pass.
     function applyFilter(callback) {
-        filter = callback;
-        reFilter();
+        if (filter !== callback)
+            filter = callback;
+        else
+            reFilter();
     }
 
     function filterNothingCallback(item) {

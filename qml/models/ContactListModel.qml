@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.veldo.jsonmodel 1.0
 import "../js/list_lookup.js" as ListLookup
+import "../js/contact_view.js" as ContactView
 
 // Every contact: operator directory, personal directory and device address
 // book. The calling-number look-up remembers its answers until the rows change.
@@ -18,6 +19,7 @@ JsonListModel {
     }
 
     idAttribute: "uid"
+    preparedFields: ContactView.PREPARED_FIELDS
     attachedProperties: ({
             "index": function (item, index) {
                 return index;

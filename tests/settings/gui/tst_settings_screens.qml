@@ -183,7 +183,8 @@ SettingsCase {
         tryVerify(function () { return window.currentItem.name === "Help"; });
         var webView = named(window.currentItem, "webView");
         tryVerify(function () { return webView.opacity === 1; }, 20000, "help page loaded");
-        verify(!window.busyDialog.visible);
+        // Closed at the load; its closing transition may still be running.
+        tryVerify(function () { return !window.busyDialog.visible; }, 2000, "busy dialog closed");
         verify(!window.errorDialog.visible);
         var asked = requestsMatching(/^\/orbiqhelp\/$/);
         verify(asked.length >= 1);
