@@ -760,15 +760,24 @@ void JsonListModel::setPreparedFields(const QStringList &paths)
     emit preparedFieldsChanged();
 }
 
+namespace {
+constexpr int kPrepareDelayMs = 300;
+} // namespace
+
 void JsonListModel::prepareLater()
 {
     if (m_preparedIds.isEmpty())
         return;
     if (!m_prepareTimer) {
         m_prepareTimer = new QTimer(this);
-        m_prepareTimer->setInterval(0);
         connect(m_prepareTimer, &QTimer::timeout, this, &JsonListModel::prepareSome);
     }
+    if (m_prepareTimer->isActive())
+        return;
+    // Rows usually arrive while the program is busy starting or loading a
+    // page: the reading waits until that is over, so that it never holds
+    // back the frame that shows them.
+    m_prepareTimer->setInterval(kPrepareDelayMs);
     m_prepareTimer->start();
 }
 
@@ -778,6 +787,7 @@ void JsonListModel::prepareSome()
     constexpr qint64 kSliceNs = 3000000;
     QElapsedTimer slice;
     slice.start();
+    m_prepareTimer->setInterval(0);
     QWriteLocker locker(&m_lock);
     while (m_preparedUpTo < m_rows.size()) {
         readPaths(m_rows[m_preparedUpTo], m_preparedIds);
