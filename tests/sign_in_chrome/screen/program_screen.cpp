@@ -161,6 +161,21 @@ void ProgramScreen::key(const QString &name) const
     QTest::qWait(200);
 }
 
+QString ProgramScreen::diagnosis()
+{
+    if (m_process.state() != QProcess::Running)
+        return QStringLiteral("the program ended: exit code %1, status %2")
+            .arg(m_process.exitCode())
+            .arg(m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed") : QStringLiteral("normal"));
+    QProcess debugger;
+    debugger.start(QStringLiteral("gdb"),
+        { QStringLiteral("-p"), QString::number(m_process.processId()), QStringLiteral("-batch"), QStringLiteral("-ex"),
+            QStringLiteral("thread apply all bt 40") });
+    if (!debugger.waitForFinished(60000))
+        return QStringLiteral("the program runs; no stack (gdb missing or too slow)");
+    return QStringLiteral("the program runs; its stacks:\n") + QString::fromLocal8Bit(debugger.readAllStandardOutput());
+}
+
 QString ProgramScreen::logText() const
 {
     QFile file(m_dir.filePath(QStringLiteral("orbiq.log")));

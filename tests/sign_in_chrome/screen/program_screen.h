@@ -38,6 +38,9 @@ public:
     void key(const QString &name) const;
 
     QString logText() const;
+    // Whether the program still runs, and the stacks of its threads when a
+    // debugger is at hand: what a test prints when the program stops answering.
+    QString diagnosis();
     QProcess &process() { return m_process; }
 
 private:

@@ -220,7 +220,10 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(program.logText().contains(QLatin1String("Logged in")), 15000);
         // The start-up loads run behind the busy dialog; with the whole suite
         // running side by side they can take far longer than alone.
-        QTRY_VERIFY_WITH_TIMEOUT(showsWindowChrome(program.grab()), 45000);
+        const bool shown = QTest::qWaitFor([&] { return showsWindowChrome(program.grab()); }, 45000);
+        if (!shown)
+            qWarning().noquote() << "no chrome 45 s after the sign-in;" << program.diagnosis();
+        QVERIFY(shown);
     }
 
 private slots:
