@@ -53,8 +53,11 @@ ActivityCase {
         verify(list.length > 0);
         compare(list, Veldo.cache.voicemails);
         compare(Veldo.voicemails.count, list.length);
-        compare(Storage.getNumCacheResources("voicemail"), list.length);
-        compare(Storage.getCacheResource("voicemail", "stale"), null);
+        // The recordings reach the local database a few at a time, between frames.
+        tryVerify(function () {
+            return Storage.getNumCacheResources("voicemail") === list.length
+                    && Storage.getCacheResource("voicemail", "stale") === null;
+        }, 10000, "the cache holds the list, the stale row gone");
         var unread = unreadOf(list).length;
         verify(unread > 0 && unread < list.length);
         compare(Storage.getParam("voicemail_unread_messages"), String(unread));
