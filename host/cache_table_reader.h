@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QVector>
+#include <QStringList>
 
+#include <memory>
+
+class CacheReadAhead;
 class QQmlEngine;
 
 // Reads the cached JSON objects of the local database into list models,
@@ -31,10 +33,16 @@ public:
     // absent database or table gives no rows. False when `model` is not a
     // list model.
     Q_INVOKABLE bool replaceModelRows(QObject *model, const QString &databaseName,
-                                      const QString &resourceType) const;
+                                      const QString &resourceType);
+
+    // Starts reading the rows of `resourceTypes` in a worker thread; the
+    // next replaceModelRows() of each type takes them if nothing was written
+    // since.
+    void readAhead(const QString &databaseName, const QStringList &resourceTypes);
 
 private:
-    QVector<QByteArray> readRows(const QString &databaseName, const QString &resourceType) const;
+    QString databaseFile(const QString &databaseName) const;
 
     QQmlEngine *m_engine;
+    std::unique_ptr<CacheReadAhead> m_readAhead;
 };

@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
     veldo::Endpoints endpoints;
     context->setContextProperty(QStringLiteral("endpoints"), &endpoints);
 
+    readDirectoryCacheAhead(*engine);
     engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine->rootObjects().isEmpty()) {
         qCritical("Cannot load the main window (qrc:/main.qml)");

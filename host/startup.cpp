@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "cache_table_reader.h"
 #include "darwin_native_tools.h"
 #include "debug_log.h"
 #include "endpoints.h"
@@ -60,6 +61,17 @@ std::unique_ptr<QQmlApplicationEngine> createApplicationEngine(LanguageManager &
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->setUiLanguage(language);
     return engine;
+}
+
+void readDirectoryCacheAhead(QQmlEngine &engine)
+{
+    const int type = qmlTypeId("com.veldo.storage", 1, 0, "CacheTableReader");
+    auto *reader = engine.singletonInstance<CacheTableReader *>(type);
+    if (!reader)
+        return;
+    // The database and resource types of the script layer's storage module
+    // (storage.js) and directory load (directory_sync.js).
+    reader->readAhead(QStringLiteral("VeldoStorage"), { QStringLiteral("contact"), QStringLiteral("branch") });
 }
 
 void logStartupReport(QQmlEngine &engine)

@@ -43,6 +43,11 @@ std::unique_ptr<NativeTools> createPlatformBridge();
 // language manager's and show its texts in place of the French ones.
 std::unique_ptr<QQmlApplicationEngine> createApplicationEngine(LanguageManager &languageManager);
 
+// Starts reading the cached directory (contacts and folders) in a worker
+// thread, so that the window, which loads it from the cache on a second
+// start, finds it read.
+void readDirectoryCacheAhead(QQmlEngine &engine);
+
 // In debug mode, logs one line "Start-up: " + JSON of what the user
 // interface sees: the application's version, organisation and name, and each
 // context property (its class, or the date for buildDateTime; null when
