@@ -28,6 +28,8 @@ ApplicationWindow {
                                })
     property string pageBackgroundColor: Veldo.theme.appBackgroundColor
     property bool homePageDrawn: false
+    // What every text's font binding reads: one property to follow.
+    readonly property string customFontName: windowFonts.ready ? windowFonts.robotoRegular.name : ""
     // The last network state reported, for the offline strip's text.
     property bool isOnline: true
     property alias stackView: stackView
@@ -195,7 +197,7 @@ ApplicationWindow {
         console.info("Home page drawn");
     }
     function getCustomFontName() {
-        return isEveryFontReady() ? windowFonts.robotoRegular.name : "";
+        return customFontName;
     }
     function isEveryFontReady() {
         return windowFonts.isEveryFontReady();
