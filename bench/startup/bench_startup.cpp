@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unistd.h>
 
 #include "fake_operator_launcher.h"
 #include "window_bench.h"
@@ -73,9 +74,26 @@ double peakMemoryMb(qint64 pid)
     return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : -1;
 }
 
+// The processor time the process has used so far, all its threads: a figure
+// that a busy machine disturbs far less than the elapsed time.
+double cpuTimeMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The command name in parentheses may hold spaces: count from after it.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // utime, stime
+    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
 struct Run {
     double elapsedMs = -1;
     double peakMb = -1;
+    double cpuMs = -1;
 };
 
 // Starts a process and waits for a line holding `marker` on its error output.
@@ -100,6 +118,7 @@ Run runUntil(const QString &program, const QStringList &arguments, const QByteAr
         if (seen.contains(marker)) {
             run.elapsedMs = timer.nsecsElapsed() / 1e6;
             run.peakMb = peakMemoryMb(process.processId());
+            run.cpuMs = cpuTimeMs(process.processId());
             break;
         }
     }
@@ -206,15 +225,17 @@ int main(int argc, char *argv[])
     bool ok = !storage.isEmpty() && storeRefreshToken(storage);
     ok = ok && runUntil(program, programArguments, homeMarker, 15000).elapsedMs > 0;
 
-    QVector<double> programMs, programMb, floorMs, floorMb;
+    QVector<double> programMs, programMb, programCpuMs, floorMs, floorMb, floorCpuMs;
     for (int i = 0; ok && i < runs; ++i) {
         const Run run = runUntil(program, programArguments, homeMarker);
         const Run floor = runUntil(QCoreApplication::applicationFilePath(), { QStringLiteral("--floor") }, floorMarker);
         ok = run.elapsedMs > 0 && floor.elapsedMs > 0;
         programMs << run.elapsedMs;
         programMb << run.peakMb;
+        programCpuMs << run.cpuMs;
         floorMs << floor.elapsedMs;
         floorMb << floor.peakMb;
+        floorCpuMs << floor.cpuMs;
     }
     fake.terminate();
     fake.waitForFinished(5000);
@@ -234,6 +255,8 @@ int main(int argc, char *argv[])
         << QString::number(median(programMb), 'f', 1) << " MiB (goal " << memoryGoalMb << " MiB)\n";
     out << "floor (Material window, 50 rows): " << QString::number(median(floorMs), 'f', 0) << " ms, peak memory "
         << QString::number(median(floorMb), 'f', 1) << " MiB\n";
+    out << "processor time to the first frame: program " << QString::number(median(programCpuMs), 'f', 0)
+        << " ms, floor " << QString::number(median(floorCpuMs), 'f', 0) << " ms\n";
     out << "ratio of the medians " << QString::number(ratio, 'f', 2) << " (goal at most " << ratioGoal
         << "); pairs from " << QString::number(pairRatios.first(), 'f', 2) << " to "
         << QString::number(pairRatios.last(), 'f', 2) << "\n";
