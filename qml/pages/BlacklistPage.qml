@@ -70,6 +70,8 @@ Page {
                     return { "number": number };
                 }), true);
             } else {
+                // The rows may lack what the operator now holds (a number just added).
+                listRead = false;
                 console.debug("Blacklist reply without its list");
             }
             Veldo.mainWindow.hideBusyDialog();

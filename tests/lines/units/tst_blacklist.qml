@@ -126,6 +126,22 @@ UnitCase {
         compare(findChild(page, "addNumber").enabled, data.read !== "fail" && data.read !== null);
     }
 
+    // After an add, a reply without the list leaves rows that lack the new
+    // number: a write from them would drop it, so none is offered.
+    function test_readWithoutListAfterAdd() {
+        var page = openPage(reply(["0811111111"]));
+        manager.replies = { "getServiceBlacklistedNumbersPromise": { "total": 0 } };
+        page.addNumber("0922222222");
+        settle();
+        compare(sent(), [["0811111111", "0922222222"]]);
+        compare(shownNumbers(page), ["0811111111"]);
+        verify(!findChild(page, "addNumber").enabled);
+        manager.calls = [];
+        page.deleteAt(0);
+        settle();
+        compare(manager.calls, []);
+    }
+
     function test_failures_data() {
         return [
             { tag: "switch off", act: "switch", error: "Erreur d'ajout à la liste noire des appels anonymes",

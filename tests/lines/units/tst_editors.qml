@@ -207,6 +207,24 @@ UnitCase {
         }
     }
 
+    // A rule that is not there (or a line that is not): no form, nothing sent.
+    function test_ruleNotFound_data() {
+        return [{ tag: "unknown rule", uid: csi, id: 9 }, { tag: "unknown line", uid: "33199999999", id: 5 },
+                { tag: "no line", uid: "", id: 5 }];
+    }
+    function test_ruleNotFound(data) {
+        setUpLines({});
+        var page = make(rulePageComponent, { "serviceUid": data.uid, "timeRuleIdentifier": data.id });
+        page.onCustomAction("stackChanged", {});
+        settle();
+        verify(!findChild(page, "timeRulePane").visible);
+        compare(findChild(page, "serviceCsiLabel").text, data.uid === csi ? "01 22222222" : "");
+        page.save();
+        settle();
+        compare(manager.calls, []);
+        compare(window.pops, 0);
+    }
+
     function test_rangeTexts_data() {
         var months = ["Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août", "Septembre", "Octobre",
                       "Novembre", "Décembre"];
