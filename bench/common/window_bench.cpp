@@ -127,6 +127,12 @@ void printMs(QTextStream &out, const char *name, double value)
     out.flush();
 }
 
+void printMs(const char *name, double value)
+{
+    QTextStream out(stdout);
+    printMs(out, name, value);
+}
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());

@@ -38,6 +38,7 @@ private:
 
 // "name value ms" on standard output, as the benchmarks print their figures.
 void printMs(QTextStream &out, const char *name, double value);
+void printMs(const char *name, double value);
 double median(QVector<double> values);
 
 } // namespace veldo::bench

@@ -26,64 +26,37 @@
 #include <algorithm>
 #include <memory>
 
-#include "analytics_client.h"
-#include "fake_operator_launcher.h"
+#include "bench_setup.h"
 #include "window_bench.h"
-#include "test_native_objects.h"
 
 namespace {
 
 QTextStream out(stdout);
 
+using veldo::bench::countOption;
 using veldo::bench::median;
 using veldo::bench::WindowBench;
-
-void print(const char *name, double value)
-{
-    veldo::bench::printMs(out, name, value);
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    veldo::bench::useOffscreenRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("contacts"), QStringLiteral("Contacts of the directory."), QStringLiteral("N"),
-                      QStringLiteral("10000")});
-    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Typing rounds."), QStringLiteral("N"),
-                      QStringLiteral("3")});
+    parser.addOption(countOption(QStringLiteral("contacts"), QStringLiteral("Contacts of the directory."), 10000));
+    parser.addOption(countOption(QStringLiteral("rounds"), QStringLiteral("Typing rounds."), 3));
     parser.process(app);
-    const int contacts = std::max(10, parser.value(QStringLiteral("contacts")).toInt());
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+    const int contacts = veldo::bench::intOption(parser, QStringLiteral("contacts"), 10);
+    const int rounds = veldo::bench::intOption(parser, QStringLiteral("rounds"), 1);
 
     QProcess fake;
-    if (qEnvironmentVariableIsEmpty("VELDO_API_ROOT") && !veldo::bench::startFakeOperator(fake, contacts)) {
-        qCritical("the fake operator did not start");
-        return 1;
-    }
-    veldo::test::useFreshProfile();
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.1.4"));
-    qmlRegisterType<AnalyticsClient>("analytics", 0, 1, "Tracker");
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
     QQmlApplicationEngine engine;
-    veldo::test::exposeNativeObjects(&engine, &app);
-    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &app);
-
-    const QString signInError = veldo::bench::signInDemoUser(engine);
-    if (!signInError.isEmpty()) {
-        qCritical("%s", qPrintable(signInError));
+    QObject *window = veldo::bench::loadSignedInWindow(engine, app, fake, contacts);
+    if (!window)
         return 1;
-    }
-
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    const WindowBench bench(engine.rootObjects().first());
+    const WindowBench bench(window);
     if (!bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Home' && !busyDialog.visible"
                                       " && Veldo.contacts.count >= %1").arg(std::min(contacts, 1000)), 120000)) {
         qCritical("the directory did not load");
@@ -97,7 +70,7 @@ int main(int argc, char **argv)
     bench.eval(QStringLiteral("stackView.push('qrc:/pages/ConferencePage.qml')"));
     bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Conference' && !stackView.busy"), 10000);
     bench.waitFrame();
-    print("conference-page-open", timer.nsecsElapsed() / 1e6);
+    veldo::bench::printMs("conference-page-open", timer.nsecsElapsed() / 1e6);
     bench.settle(500);
 
     QObject *page = qvariant_cast<QObject *>(bench.eval(QStringLiteral("currentItem")));
@@ -137,8 +110,8 @@ int main(int argc, char **argv)
                 keystrokes << type(word.left(n));
         }
     }
-    print("attendee-keystroke-median", median(keystrokes));
-    print("attendee-keystroke-max", *std::max_element(keystrokes.begin(), keystrokes.end()));
+    veldo::bench::printMs("attendee-keystroke-median", median(keystrokes));
+    veldo::bench::printMs("attendee-keystroke-max", *std::max_element(keystrokes.begin(), keystrokes.end()));
     out << "keystrokes " << keystrokes.size() << ", popup shown after " << popupOpenings
         << ", over one frame (16 ms): "
         << std::count_if(keystrokes.begin(), keystrokes.end(), [](double ms) { return ms > 16.0; })

@@ -27,61 +27,35 @@
 #include <algorithm>
 #include <memory>
 
-#include "analytics_client.h"
-#include "fake_operator_launcher.h"
+#include "bench_setup.h"
 #include "window_bench.h"
-#include "test_native_objects.h"
 
 namespace {
 
 QTextStream out(stdout);
 
+using veldo::bench::countOption;
 using veldo::bench::median;
 using veldo::bench::WindowBench;
-
-void print(const char *name, double value)
-{
-    veldo::bench::printMs(out, name, value);
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    veldo::bench::useOffscreenRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Typing rounds."), QStringLiteral("N"),
-                      QStringLiteral("3")});
+    parser.addOption(countOption(QStringLiteral("rounds"), QStringLiteral("Typing rounds."), 3));
     parser.process(app);
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+    const int rounds = veldo::bench::intOption(parser, QStringLiteral("rounds"), 1);
 
     QProcess fake;
-    if (qEnvironmentVariableIsEmpty("VELDO_API_ROOT") && !veldo::bench::startFakeOperator(fake, 10000)) {
-        qCritical("the fake operator did not start");
-        return 1;
-    }
-    veldo::test::useFreshProfile();
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.1.4"));
-    qmlRegisterType<AnalyticsClient>("analytics", 0, 1, "Tracker");
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
     QQmlApplicationEngine engine;
-    veldo::test::exposeNativeObjects(&engine, &app);
-    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &app);
-
-    const QString signInError = veldo::bench::signInDemoUser(engine);
-    if (!signInError.isEmpty()) {
-        qCritical("%s", qPrintable(signInError));
+    QObject *window = veldo::bench::loadSignedInWindow(engine, app, fake, 10000);
+    if (!window)
         return 1;
-    }
-
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    const WindowBench bench(engine.rootObjects().first());
+    const WindowBench bench(window);
     if (!bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Home' && !busyDialog.visible"
                                       " && Veldo.contacts.count > 1000"), 120000)) {
         qCritical("the directory did not load");
@@ -96,7 +70,7 @@ int main(int argc, char **argv)
     bench.eval(QStringLiteral("navBar.contentChildren[2].clicked()"));
     bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Directory'"), 10000);
     bench.waitFrame();
-    print("directory-page-open", timer.nsecsElapsed() / 1e6);
+    veldo::bench::printMs("directory-page-open", timer.nsecsElapsed() / 1e6);
     bench.settle(500);
 
     // Folder switches in the company tab.
@@ -115,14 +89,14 @@ int main(int argc, char **argv)
     switches << bench.timed(pane + QStringLiteral(".updateCurrentBranch('%1')").arg(firstSub));
     switches << bench.timed(pane + QStringLiteral(".updateCurrentBranch('root')"));
     switches << bench.timed(pane + QStringLiteral(".updateCurrentBranch(null)"));
-    print("folder-switch-max", *std::max_element(switches.begin(), switches.end()));
+    veldo::bench::printMs("folder-switch-max", *std::max_element(switches.begin(), switches.end()));
 
     // The search page, through the tool bar's search action.
     timer.restart();
     bench.eval(QStringLiteral("onCustomAction('search', {})"));
     bench.waitFor(QStringLiteral("currentItem !== null && currentItem.name === 'Search'"), 10000);
     bench.waitFrame();
-    print("search-page-open", timer.nsecsElapsed() / 1e6);
+    veldo::bench::printMs("search-page-open", timer.nsecsElapsed() / 1e6);
     bench.settle(800);
 
     const QStringList typed{"m", "ma", "mar", "ma", "m", "", "é", "", "z", "zz", "zzz", "zz", "z", ""};
@@ -143,8 +117,8 @@ int main(int argc, char **argv)
             out << "  '" << text << "' filter " << filterMs << " ms, frame " << frameTimer.nsecsElapsed() / 1e6 << " ms\n";
         }
     }
-    print("search-keystroke-median", median(keystrokes));
-    print("search-keystroke-max", *std::max_element(keystrokes.begin(), keystrokes.end()));
+    veldo::bench::printMs("search-keystroke-median", median(keystrokes));
+    veldo::bench::printMs("search-keystroke-max", *std::max_element(keystrokes.begin(), keystrokes.end()));
     out << "keystrokes " << keystrokes.size() << ", over one frame (16 ms): "
         << std::count_if(keystrokes.begin(), keystrokes.end(), [](double ms) { return ms > 16.0; }) << "\n";
 

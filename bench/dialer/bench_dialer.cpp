@@ -5,7 +5,9 @@
 //   dialer-page-open  the push of the page until its first frame (goal 250 ms)
 //
 //   bench_dialer [--contacts N] [--rounds N]
+#include "bench_setup.h"
 #include "fake_operator_launcher.h"
+#include "window_bench.h"
 #include "test_native_objects.h"
 
 #include <QCommandLineParser>
@@ -51,30 +53,21 @@ double untilDrawn(QQuickWindow *window, const std::function<void()> &act)
     return elapsed;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
-}
+using veldo::bench::median;
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    veldo::bench::useOffscreenRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({ QStringLiteral("contacts"), QStringLiteral("Directory size."), QStringLiteral("N"),
-        QStringLiteral("10000") });
-    parser.addOption({ QStringLiteral("rounds"), QStringLiteral("Numbers typed and page openings."),
-        QStringLiteral("N"), QStringLiteral("5") });
+    parser.addOption(veldo::bench::countOption(QStringLiteral("contacts"), QStringLiteral("Directory size."), 10000));
+    parser.addOption(veldo::bench::countOption(QStringLiteral("rounds"), QStringLiteral("Numbers typed and page openings."), 5));
     parser.addHelpOption();
     parser.process(app);
     const int contacts = parser.value(QStringLiteral("contacts")).toInt();
-    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+    const int rounds = veldo::bench::intOption(parser, QStringLiteral("rounds"), 1);
 
     QProcess fake;
     if (!veldo::bench::startFakeOperator(fake, contacts)) {

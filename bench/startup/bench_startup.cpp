@@ -29,6 +29,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "bench_setup.h"
 #include "fake_operator_launcher.h"
 #include "window_bench.h"
 #include "test_native_objects.h"
@@ -174,26 +175,17 @@ QString findOfflineStorage(const QString &profile)
     return it.hasNext() ? QFileInfo(it.next()).path() : QString();
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
-}
+using veldo::bench::median;
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    veldo::bench::useOffscreenRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({ QStringLiteral("contacts"), QStringLiteral("Directory size."), QStringLiteral("N"),
-                       QStringLiteral("10000") });
-    parser.addOption({ QStringLiteral("runs"), QStringLiteral("Starts of each."), QStringLiteral("N"),
-                       QStringLiteral("8") });
+    parser.addOption(veldo::bench::countOption(QStringLiteral("contacts"), QStringLiteral("Directory size."), 10000));
+    parser.addOption(veldo::bench::countOption(QStringLiteral("runs"), QStringLiteral("Starts of each."), 8));
     parser.addOption({ QStringLiteral("floor"), QStringLiteral("Internal: run the floor window.") });
     parser.addHelpOption();
     parser.process(app);
@@ -208,7 +200,7 @@ int main(int argc, char *argv[])
     qputenv("HOME", QFile::encodeName(profile.path()));
 
     const int contacts = parser.value(QStringLiteral("contacts")).toInt();
-    const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
+    const int runs = veldo::bench::intOption(parser, QStringLiteral("runs"), 1);
     QProcess fake;
     if (!veldo::bench::startFakeOperator(fake, contacts)) {
         QTextStream(stderr) << "the fake operator did not start\n";
