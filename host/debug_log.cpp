@@ -22,7 +22,10 @@ QString DebugLog::getDebugLog() const
 QString DebugLog::debugLogFrom(int position) const
 {
     const QMutexLocker lock(&m_mutex);
-    return m_debugLog.mid(qMax(0, position));
+    const int from = qBound(0, position, m_debugLog.size());
+    // Always a copy of its own: a whole log handed out shared would make the
+    // next line written copy the entire text before appending to it.
+    return QString(m_debugLog.constData() + from, m_debugLog.size() - from);
 }
 
 bool DebugLog::isEnabled() const

@@ -56,6 +56,8 @@ private slots:
     void onFormatsIntoTextAndFile();
     void unwritableFileKeepsTextAndSignal();
     void receiverReadsTheLogOnChange();
+    void textFromAPosition_data();
+    void textFromAPosition();
     void concurrentLinesNeverInterleave();
 
 private:
@@ -216,6 +218,32 @@ void DebugLogTest::receiverReadsTheLogOnChange()
 
     QVERIFY(seen.contains(QStringLiteral("[warning] trigger")));
     QCOMPARE(seen, debugLog->getDebugLog());
+}
+
+void DebugLogTest::textFromAPosition_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("before the start") << -5 << QStringLiteral("one\ntwo\n");
+    QTest::newRow("start") << 0 << QStringLiteral("one\ntwo\n");
+    QTest::newRow("second line") << 4 << QStringLiteral("two\n");
+    QTest::newRow("end") << 8 << QString();
+    QTest::newRow("past the end") << 50 << QString();
+}
+
+void DebugLogTest::textFromAPosition()
+{
+    QFETCH(int, position);
+    QFETCH(QString, expected);
+    debugLog->appendLine(QStringLiteral("one"));
+    debugLog->appendLine(QStringLiteral("two"));
+
+    const QString part = debugLog->debugLogFrom(position);
+    QCOMPARE(part, expected);
+    // What a reader holds stays as read while the log grows.
+    debugLog->appendLine(QStringLiteral("three"));
+    QCOMPARE(part, expected);
+    QCOMPARE(debugLog->debugLogFrom(qMax(0, position)), QString(expected + (position <= 8 ? QStringLiteral("three\n") : QString())));
 }
 
 void DebugLogTest::concurrentLinesNeverInterleave()

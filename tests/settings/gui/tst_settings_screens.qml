@@ -117,14 +117,17 @@ SettingsCase {
     function openSettingsFromDrawer() {
         openDrawer();
         mouseClick(named(window.drawer, "settingsLink"));
-        tryVerify(function () { return window.currentItem.name === "App Settings" && !window.drawer.visible; });
+        // The page stack takes no clicks until its transition has ended.
+        tryVerify(function () {
+            return window.currentItem.name === "App Settings" && !window.drawer.visible && !window.stackView.busy;
+        });
         wait(300);
         return window.currentItem;
     }
     function chooseLanguage(locale) {
         var settings = openSettingsFromDrawer();
         mouseClick(named(settings, "langue"));
-        tryVerify(function () { return window.currentItem.name === "Language Settings"; });
+        tryVerify(function () { return window.currentItem.name === "Language Settings" && !window.stackView.busy; });
         wait(300);
         mouseClick(named(window.currentItem, "language_" + locale));
         tryVerify(function () { return window.currentItem.name === "Home" && window.stackView.depth === 1; });
