@@ -96,6 +96,21 @@ HistoryWindowCase {
         window.errorDialog.close();
     }
 
+    // The 13 fields in order, with their hints, and Save, as the French
+    // catalogue shows them: the form's "Fax" stays "Fax" though the card
+    // names it otherwise, and its button is not another page's "Enregistrer".
+    function test_formTexts() {
+        var page = pushPage("qrc:/pages/ContactEditPage.qml");
+        var hints = ContactForm.FIELDS.map(function (field) {
+            // Rows out of sight are made a moment later.
+            tryVerify(function () { return findChild(page, "formField_" + field.fieldName) !== null; }, 3000);
+            return fieldOf(page, field.fieldName).placeholderText;
+        });
+        compare(hints, ["Nom", "Prénom", "Numéro travail", "Numéro mobile", "Numéro domicile", "Adresse email",
+                        "Société", "Poste", "Fax", "Adresse", "Code postal", "Ville", "Pays"]);
+        compare(part(page, "saveButton").text, "Sauvegarder");
+    }
+
     // Enter moves to the next field, and does nothing on the last one.
     function test_enterMovesOn() {
         var page = pushPage("qrc:/pages/ContactEditPage.qml");
