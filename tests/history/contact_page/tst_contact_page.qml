@@ -146,6 +146,42 @@ HistoryWindowCase {
             compare(part(page, "nameText").text, "Camille Garnier");
     }
 
+    // The header's texts are shown as they are (never as markup) and copied
+    // on a right click or a press-and-hold; a left click copies nothing.
+    function test_headerCopy_data() {
+        return [
+            { tag: "name, right click", label: "nameText", copied: "<b>Camille</b> Garnier" },
+            { tag: "job, press and hold", label: "jobText", hold: true, copied: "Décoratrice" },
+            { tag: "company, right click", label: "companyText", copied: "Atelier Garnier" },
+            { tag: "name, left click", label: "nameText", left: true, copied: "before" }
+        ];
+    }
+    function test_headerCopy(data) {
+        var contact = personal({ "fullName": "<b>Camille</b> Garnier", "job": "Décoratrice", "company": "Atelier Garnier" });
+        Veldo.contacts.add(contact);
+        var page = openCard(contact);
+        var name = part(page, "nameText");
+        compare(name.text, "<b>Camille</b> Garnier");
+        compare(name.textFormat, Text.PlainText);
+        window.copyToClipboard("before");
+        window.minorErrorToolTip.close();
+        window.minorErrorToolTip.text = "";
+        tryVerify(function () { return !window.minorErrorToolTip.visible; });
+        var label = part(page, data.label);
+        if (data.hold) {
+            mousePress(label, 10, label.height / 2);
+            wait(Qt.styleHints.mousePressAndHoldInterval + 300);
+            mouseRelease(label, 10, label.height / 2);
+        } else {
+            mouseClick(label, 10, label.height / 2, data.left ? Qt.LeftButton : Qt.RightButton);
+        }
+        if (!data.left)
+            tryCompare(window.minorErrorToolTip, "text", "Texte copié dans le presse-papier");
+        else
+            wait(100);
+        compare(nativeTools.getClipboardData(), data.copied);
+    }
+
     // The favourite button changes at each press, each with its message.
     function test_favoriteToggles() {
         var contact = personal({});
