@@ -9,6 +9,9 @@ HistoryWindowCase {
     id: testCase
     name: "ContactPage"
 
+    property var realManager: null
+    property HeldWritesStub heldWrites: HeldWritesStub {}
+
     function openCard(contact, number) {
         return pushPage("qrc:/pages/ContactPage.qml", { "contact": contact, "number": number || "" });
     }
@@ -49,6 +52,9 @@ HistoryWindowCase {
         Veldo.branches.add({ "uid": "personal", "name": "Mes contacts", "parentBranchUid": null, "isPersonal": true });
     }
     function tearDown() {
+        if (realManager !== null)
+            Veldo.manager = realManager;
+        realManager = null;
         Veldo.branches.clear();
         Veldo.removeFromFavoriteUids("p1");
     }
@@ -216,5 +222,37 @@ HistoryWindowCase {
         var spacing = Veldo.theme.genericMargin;
         compare(recent.height, data.rows * 48 + spacing * Math.max(0, data.rows - 1));
         verify(part(page, "recentCallDetailPane").visible);
+    }
+
+    // A deletion answered late still deletes, but closes the card only while
+    // it is on top: never the page the user has gone to meanwhile.
+    function test_deletionSettlingLate_data() {
+        return [{ tag: "on top", covered: false }, { tag: "under another page", covered: true }];
+    }
+    function test_deletionSettlingLate(data) {
+        pushPage("qrc:/pages/AboutPage.qml");
+        var contact = personal({});
+        Veldo.contacts.add(contact);
+        var page = openCard(contact);
+        realManager = Veldo.manager;
+        heldWrites.reset(realManager);
+        Veldo.manager = heldWrites;
+        mouseClick(window.toolbar.rowItems.deleteButton);
+        var deleteDialog = part(page, "deleteDialog");
+        tryVerify(function () { return deleteDialog.opened; });
+        deleteDialog.accept();
+        tryCompare(heldWrites.calls, "length", 1);
+        compare(heldWrites.calls[0], { "name": "delete", "args": ["p1"] });
+        var cover = data.covered ? pushPage("qrc:/pages/SettingsPage.qml") : null;
+        var depth = window.stackView.depth;
+        heldWrites.settle({});
+        tryVerify(function () { return Veldo.contacts.get("p1") === undefined; }, 3000, "deleted here too");
+        if (data.covered) {
+            wait(200);
+            compare(window.currentItem, cover);
+            compare(window.stackView.depth, depth);
+        } else {
+            tryVerify(function () { return window.currentItem.name === "About" && !window.stackView.busy; }, 3000, "left");
+        }
     }
 }
