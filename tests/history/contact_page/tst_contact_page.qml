@@ -126,7 +126,8 @@ HistoryWindowCase {
 
     function test_toolbar_data() {
         return [
-            { tag: "bare number", bare: true, buttons: ["addButton"] },
+            { tag: "bare number", bare: true, record: false, buttons: ["addButton"] },
+            { tag: "bare number, undefined record", bare: true, record: undefined, buttons: ["addButton"] },
             { tag: "company contact", fields: { "isPersonal": false }, buttons: ["favoriteButton"] },
             { tag: "personal contact", fields: {}, buttons: ["favoriteButton", "deleteButton", "editButton"] },
             { tag: "favourite", fields: {}, favorite: true, buttons: ["unfavoriteButton", "deleteButton", "editButton"] },
@@ -134,12 +135,14 @@ HistoryWindowCase {
         ];
     }
     function test_toolbar(data) {
-        var contact = data.bare ? false : personal(data.fields);
+        var contact = data.bare ? data.record : personal(data.fields);
         if (contact && !data.gone)
             Veldo.contacts.add(contact);
         if (data.favorite)
             Veldo.addToFavoriteUids("p1");
         var page = openCard(contact, "33611111111");
+        if (data.bare)
+            compare(page.contact, data.record);
         compare(shownButtons(), data.buttons);
         compare(window.titleLabel.text, "Fiche du contact");
         if (data.bare) {
