@@ -117,6 +117,14 @@ HistoryWindowCase {
         compare(part(page, "saveButton").text, "Sauvegarder");
     }
 
+    // A value longer than its field shows its beginning.
+    function test_longValueShowsItsStart() {
+        var page = editPage({ "email": "camille.garnier.decoratrice@atelier-garnier-et-associes.example" });
+        var email = fieldOf(page, "email");
+        verify(email.contentWidth > email.width);
+        compare(email.positionAt(email.leftPadding + 1, email.height / 2), 0);
+    }
+
     // Enter moves to the next field, and does nothing on the last one.
     function test_enterMovesOn() {
         var page = pushPage("qrc:/pages/ContactEditPage.qml");
