@@ -58,8 +58,11 @@ Item {
                 if (!formField.last)
                     formField.nextRequested();
             }
-            Component.onCompleted: text = formField.typedText !== undefined ? formField.typedText
-                                                                             : formField.entry.value
+            Component.onCompleted: {
+                text = formField.typedText !== undefined ? formField.typedText : formField.entry.value;
+                // A long value reads from its start, not scrolled to its end.
+                cursorPosition = 0;
+            }
         }
     }
 }

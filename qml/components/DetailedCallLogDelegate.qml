@@ -35,7 +35,11 @@ CallLogElement {
             id: textLayout
             objectName: "textLayout"
             spacing: 2
+            // All the room the picture and the icons leave, whatever the
+            // texts' own width: a long text wraps rather than widening the
+            // column over the icons.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
 
             StyledLabel {
                 id: contactText
@@ -45,9 +49,6 @@ CallLogElement {
                 font.pixelSize: 16
                 color: Veldo.theme.darkTextColor
                 Layout.fillWidth: true
-                // Never wider than the column: the unwrapped text's width
-                // would make the row lay itself out again each time it wraps.
-                Layout.maximumWidth: textLayout.width
             }
             StyledLabel {
                 id: dateText
@@ -58,7 +59,6 @@ CallLogElement {
                 font.pixelSize: 14
                 color: Veldo.theme.greyTextColor
                 Layout.fillWidth: true
-                Layout.maximumWidth: textLayout.width
             }
             StyledLabel {
                 id: durationText
@@ -69,7 +69,6 @@ CallLogElement {
                 font.pixelSize: 14
                 color: Veldo.theme.greyTextColor
                 Layout.fillWidth: true
-                Layout.maximumWidth: textLayout.width
             }
         }
         ColoredImage {

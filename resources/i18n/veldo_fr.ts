@@ -479,7 +479,7 @@ Utilisé selon la GNU Lesser General Public License version 3.
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished">Numéro fax</translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Adresse</source>
@@ -515,7 +515,7 @@ Utilisé selon la GNU Lesser General Public License version 3.
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Sauvegarder</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,41 @@ TestCase {
         compare(String(part(row, "avatarImage").image.source), "qrc:/images/star.png");
     }
 
+    // The texts take the room between the picture and the icons, and wrap
+    // there, whether the list had its width when the row was made or got it
+    // later (as in a page still being laid out): nothing overlaps.
+    function test_rowLayout_data() {
+        return [{ tag: "made at full width", initialWidth: 360 },
+                { tag: "made narrow, then widened", initialWidth: 0 }];
+    }
+    function test_rowLayout(data) {
+        var record = records.outgoing("33699999999", { "calleePrefix": "forward", "startTime": 1520000000 });
+        Veldo.callDetails.add(record);
+        var list = createTemporaryObject(detailedListComponent, stage, { "width": data.initialWidth });
+        tryVerify(function () { return list.itemAtIndex(0) !== null; });
+        list.width = 200;
+        list.width = 360;
+        var row = list.itemAtIndex(0);
+        waitForRendering(list);
+        var avatar = part(row, "avatarImage");
+        var texts = part(row, "textLayout");
+        var icon = part(row, "callKindIcon");
+        var badge = part(row, "phoneIconRectangle");
+        compare(texts.x, avatar.width + 16);
+        compare(icon.x, texts.x + texts.width + 16);
+        compare(badge.x + badge.width, 360);
+        ["contactText", "dateText", "durationText"].forEach(function (name) {
+            var label = part(row, name);
+            verify(label.width <= texts.width && label.contentWidth <= texts.width,
+                   name + " " + label.contentWidth + " in " + texts.width);
+        });
+        // A party text longer than the room wraps below, never under the icons.
+        part(row, "contactText").text = "Entreprise de travaux publics et de terrassement du Grand Ouest (Renvoi)";
+        waitForRendering(list);
+        compare(icon.x, texts.x + texts.width + 16);
+        verify(part(row, "contactText").lineCount > 1);
+    }
+
     // Names are text, never markup.
     function test_nameIsPlainText() {
         Veldo.contacts.add(records.contact("c1", "<b>Bold</b> Name", ["33600000001"]));

@@ -11,6 +11,9 @@ HistoryWindowCase {
     id: testCase
     name: "ContactEdit"
 
+    property var realManager: null
+    property HeldWritesStub heldWrites: HeldWritesStub {}
+
     function wireKey(fieldName) {
         return Veldo.manager.camelCaseToSnakeCase(fieldName);
     }
@@ -25,6 +28,9 @@ HistoryWindowCase {
         Veldo.branches.add({ "uid": "family", "name": "Famille", "parentBranchUid": "personal", "isPersonal": true });
     }
     function tearDown() {
+        if (realManager !== null)
+            Veldo.manager = realManager;
+        realManager = null;
         Veldo.branches.clear();
     }
 
@@ -94,6 +100,29 @@ HistoryWindowCase {
         tryVerify(function () { return window.errorDialog.opened; });
         compare(window.errorDialog.text, "Les champs Nom et Prénom sont obligatoires");
         window.errorDialog.close();
+    }
+
+    // The 13 fields in order, with their hints, and Save, as the French
+    // catalogue shows them: the form's "Fax" stays "Fax" though the card
+    // names it otherwise, and its button is not another page's "Enregistrer".
+    function test_formTexts() {
+        var page = pushPage("qrc:/pages/ContactEditPage.qml");
+        var hints = ContactForm.FIELDS.map(function (field) {
+            // Rows out of sight are made a moment later.
+            tryVerify(function () { return findChild(page, "formField_" + field.fieldName) !== null; }, 3000);
+            return fieldOf(page, field.fieldName).placeholderText;
+        });
+        compare(hints, ["Nom", "Prénom", "Numéro travail", "Numéro mobile", "Numéro domicile", "Adresse email",
+                        "Société", "Poste", "Fax", "Adresse", "Code postal", "Ville", "Pays"]);
+        compare(part(page, "saveButton").text, "Sauvegarder");
+    }
+
+    // A value longer than its field shows its beginning.
+    function test_longValueShowsItsStart() {
+        var page = editPage({ "email": "camille.garnier.decoratrice@atelier-garnier-et-associes.example" });
+        var email = fieldOf(page, "email");
+        verify(email.contentWidth > email.width);
+        compare(email.positionAt(email.leftPadding + 1, email.height / 2), 0);
     }
 
     // Enter moves to the next field, and does nothing on the last one.
@@ -167,5 +196,36 @@ HistoryWindowCase {
         compare(fieldOf(page, "name").text, "Garnier");
         compare(fieldOf(page, "country").text, "France");
         compare(page.newData.name, "Garnier");
+    }
+
+    // A save answered late still reaches the directory, but closes the form
+    // only while it is on top: never the page the user has gone to meanwhile.
+    function test_saveSettlingLate_data() {
+        return [{ tag: "on top", covered: false }, { tag: "under another page", covered: true }];
+    }
+    function test_saveSettlingLate(data) {
+        pushPage("qrc:/pages/AboutPage.qml");
+        var page = editPage({ "city": "Paris" });
+        realManager = Veldo.manager;
+        heldWrites.reset(realManager);
+        Veldo.manager = heldWrites;
+        fieldOf(page, "city").text = "Lyon";
+        mouseClick(part(page, "saveButton"));
+        tryCompare(heldWrites.calls, "length", 1);
+        compare(heldWrites.calls[0], { "name": "update", "args": ["p1", { "city": "Lyon" }] });
+        var cover = data.covered ? pushPage("qrc:/pages/SettingsPage.qml") : null;
+        var depth = window.stackView.depth;
+        heldWrites.settle({});
+        tryCompare(heldWrites.calls, "length", 2);
+        compare(heldWrites.calls[1], { "name": "get", "args": ["p1"] });
+        heldWrites.settle({ "uid": "p1", "first_name": "Camille", "name": "Garnier", "city": "Lyon" });
+        tryVerify(function () { return Veldo.contacts.get("p1").city === "Lyon"; }, 3000, "saved here too");
+        if (data.covered) {
+            wait(200);
+            compare(window.currentItem, cover);
+            compare(window.stackView.depth, depth);
+        } else {
+            tryVerify(function () { return window.currentItem.name === "About" && !window.stackView.busy; }, 3000, "left");
+        }
     }
 }

@@ -74,7 +74,7 @@ HistoryWindowCase {
             mouseClick(numberRow, 60, numberRow.height / 2, Qt.RightButton);
         }
         tryCompare(window.minorErrorToolTip, "text", "Texte copié dans le presse-papier");
-        compare(part(window, "fakeClipboard").text, "0144444444");
+        compare(nativeTools.getClipboardData(), "0144444444");
         wait(100);
         verify(!window.callDialog.opened, "no action sent");
     }

@@ -9,6 +9,9 @@ HistoryWindowCase {
     id: testCase
     name: "ContactPage"
 
+    property var realManager: null
+    property HeldWritesStub heldWrites: HeldWritesStub {}
+
     function openCard(contact, number) {
         return pushPage("qrc:/pages/ContactPage.qml", { "contact": contact, "number": number || "" });
     }
@@ -49,6 +52,9 @@ HistoryWindowCase {
         Veldo.branches.add({ "uid": "personal", "name": "Mes contacts", "parentBranchUid": null, "isPersonal": true });
     }
     function tearDown() {
+        if (realManager !== null)
+            Veldo.manager = realManager;
+        realManager = null;
         Veldo.branches.clear();
         Veldo.removeFromFavoriteUids("p1");
     }
@@ -120,7 +126,8 @@ HistoryWindowCase {
 
     function test_toolbar_data() {
         return [
-            { tag: "bare number", bare: true, buttons: ["addButton"] },
+            { tag: "bare number", bare: true, record: false, buttons: ["addButton"] },
+            { tag: "bare number, undefined record", bare: true, record: undefined, buttons: ["addButton"] },
             { tag: "company contact", fields: { "isPersonal": false }, buttons: ["favoriteButton"] },
             { tag: "personal contact", fields: {}, buttons: ["favoriteButton", "deleteButton", "editButton"] },
             { tag: "favourite", fields: {}, favorite: true, buttons: ["unfavoriteButton", "deleteButton", "editButton"] },
@@ -128,12 +135,14 @@ HistoryWindowCase {
         ];
     }
     function test_toolbar(data) {
-        var contact = data.bare ? false : personal(data.fields);
+        var contact = data.bare ? data.record : personal(data.fields);
         if (contact && !data.gone)
             Veldo.contacts.add(contact);
         if (data.favorite)
             Veldo.addToFavoriteUids("p1");
         var page = openCard(contact, "33611111111");
+        if (data.bare)
+            compare(page.contact, data.record);
         compare(shownButtons(), data.buttons);
         compare(window.titleLabel.text, "Fiche du contact");
         if (data.bare) {
@@ -144,6 +153,42 @@ HistoryWindowCase {
         }
         if (data.gone)
             compare(part(page, "nameText").text, "Camille Garnier");
+    }
+
+    // The header's texts are shown as they are (never as markup) and copied
+    // on a right click or a press-and-hold; a left click copies nothing.
+    function test_headerCopy_data() {
+        return [
+            { tag: "name, right click", label: "nameText", copied: "<b>Camille</b> Garnier" },
+            { tag: "job, press and hold", label: "jobText", hold: true, copied: "Décoratrice" },
+            { tag: "company, right click", label: "companyText", copied: "Atelier Garnier" },
+            { tag: "name, left click", label: "nameText", left: true, copied: "before" }
+        ];
+    }
+    function test_headerCopy(data) {
+        var contact = personal({ "fullName": "<b>Camille</b> Garnier", "job": "Décoratrice", "company": "Atelier Garnier" });
+        Veldo.contacts.add(contact);
+        var page = openCard(contact);
+        var name = part(page, "nameText");
+        compare(name.text, "<b>Camille</b> Garnier");
+        compare(name.textFormat, Text.PlainText);
+        window.copyToClipboard("before");
+        window.minorErrorToolTip.close();
+        window.minorErrorToolTip.text = "";
+        tryVerify(function () { return !window.minorErrorToolTip.visible; });
+        var label = part(page, data.label);
+        if (data.hold) {
+            mousePress(label, 10, label.height / 2);
+            wait(Qt.styleHints.mousePressAndHoldInterval + 300);
+            mouseRelease(label, 10, label.height / 2);
+        } else {
+            mouseClick(label, 10, label.height / 2, data.left ? Qt.LeftButton : Qt.RightButton);
+        }
+        if (!data.left)
+            tryCompare(window.minorErrorToolTip, "text", "Texte copié dans le presse-papier");
+        else
+            wait(100);
+        compare(nativeTools.getClipboardData(), data.copied);
     }
 
     // The favourite button changes at each press, each with its message.
@@ -180,5 +225,37 @@ HistoryWindowCase {
         var spacing = Veldo.theme.genericMargin;
         compare(recent.height, data.rows * 48 + spacing * Math.max(0, data.rows - 1));
         verify(part(page, "recentCallDetailPane").visible);
+    }
+
+    // A deletion answered late still deletes, but closes the card only while
+    // it is on top: never the page the user has gone to meanwhile.
+    function test_deletionSettlingLate_data() {
+        return [{ tag: "on top", covered: false }, { tag: "under another page", covered: true }];
+    }
+    function test_deletionSettlingLate(data) {
+        pushPage("qrc:/pages/AboutPage.qml");
+        var contact = personal({});
+        Veldo.contacts.add(contact);
+        var page = openCard(contact);
+        realManager = Veldo.manager;
+        heldWrites.reset(realManager);
+        Veldo.manager = heldWrites;
+        mouseClick(window.toolbar.rowItems.deleteButton);
+        var deleteDialog = part(page, "deleteDialog");
+        tryVerify(function () { return deleteDialog.opened; });
+        deleteDialog.accept();
+        tryCompare(heldWrites.calls, "length", 1);
+        compare(heldWrites.calls[0], { "name": "delete", "args": ["p1"] });
+        var cover = data.covered ? pushPage("qrc:/pages/SettingsPage.qml") : null;
+        var depth = window.stackView.depth;
+        heldWrites.settle({});
+        tryVerify(function () { return Veldo.contacts.get("p1") === undefined; }, 3000, "deleted here too");
+        if (data.covered) {
+            wait(200);
+            compare(window.currentItem, cover);
+            compare(window.stackView.depth, depth);
+        } else {
+            tryVerify(function () { return window.currentItem.name === "About" && !window.stackView.busy; }, 3000, "left");
+        }
     }
 }

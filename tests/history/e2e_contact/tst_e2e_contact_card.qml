@@ -159,6 +159,6 @@ SignedInCase {
         tryVerify(function () { return !window.smsDialog.visible; });
         mouseClick(row, 60, row.height / 2, Qt.RightButton);
         tryCompare(window.minorErrorToolTip, "text", "Texte copié dans le presse-papier");
-        compare(part(window, "fakeClipboard").text, company.workNumber);
+        compare(nativeTools.getClipboardData(), company.workNumber);
     }
 }
