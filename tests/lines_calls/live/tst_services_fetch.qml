@@ -116,6 +116,21 @@ StateLiveCase {
         compare(apiRequests()[0], "GET /services?localized_numbers=1");
     }
 
+    // A damaged cached line must neither leave the fetch pending nor hide the
+    // other lines.
+    function test_damagedCachedLineIsLeftOut() {
+        fetch();
+        var before = Veldo.services.asArray(true);
+        Storage.execute("INSERT INTO Cache(uid, resource_type, json) VALUES(?, ?, ?)", ["damaged", "service", "{oops"]);
+        Veldo.services.clear();
+        clearRequests();
+        var box = fetch();
+        compare(box.err, null);
+        compare(Veldo.services.asArray(true), before);
+        compare(apiRequests(), []);
+        Storage.deleteCacheResource("service", "damaged");
+    }
+
     function test_concurrentFetchesShareOneListing() {
         fetch();
         clearRequests();
