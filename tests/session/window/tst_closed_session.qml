@@ -34,7 +34,8 @@ WindowCase {
         compare(Veldo.branches.count, 0, "branches");
         compare(Veldo.services.count, 0, "lines");
         compare(Veldo.callDetails.count, 0, "call history");
-        ["contact", "branch", "service", "call_detail"].forEach(function (type) {
+        compare(Veldo.voicemails.count, 0, "voicemail");
+        ["contact", "branch", "service", "call_detail", "voicemail"].forEach(function (type) {
             compare(Storage.getNumCacheResources(type), 0, type + " cache rows");
         });
         cookieNames.concat(["refresh_token", "access_token", "uid", "customer"]).forEach(function (name) {
@@ -44,8 +45,8 @@ WindowCase {
         compare(Veldo.manager.accessToken, null);
     }
 
-    // A directory synchronisation from scratch, the lines and the history are
-    // under way when the user signs out.
+    // A directory synchronisation from scratch, the lines, the history and
+    // the voicemail are under way when the user signs out.
     function test_repliesAfterSignOutReachNothing() {
         createSignedInWindow();
         cookieNames.forEach(function (name) { Storage.removeParam(name); });
@@ -53,14 +54,19 @@ WindowCase {
         Veldo.branches.clear();
         script({ method: "GET", path: "/directory_branches/root/contacts_diff", delay: 3000 });
         script({ method: "GET", path: "/services", delay: 3000 });
-        script({ method: "GET", path: "/call_details", delay: 3000 });
+        script({ method: "GET", path: "/incoming_call_detail", delay: 3000 });
+        script({ method: "GET", path: "/outgoing_call_detail", delay: 3000 });
+        script({ method: "GET", path: "/services/*", delay: 3000 });
         var outcomes = [];
+        Veldo.getVoicemails(function (err) { outcomes.push("voicemail"); }, testCase,
+                            Veldo.refreshModeEnum.WEBSERVICE);
         Veldo.getContacts(function (err) { outcomes.push("contacts"); }, testCase, Veldo.refreshModeEnum.WEBSERVICE);
         Veldo.getServices(function (err) { outcomes.push("services"); }, testCase, Veldo.refreshModeEnum.WEBSERVICE);
         Veldo.getCallDetails(function (err) { outcomes.push("history"); }, testCase);
         wait(300);
         // The history may already have answered from its cache.
         var heardBefore = outcomes.slice();
+        compare(heardBefore.indexOf("voicemail"), -1, "the voicemail read is under way");
         signOut();
         waitForSignInPage();
         wait(4500);

@@ -266,9 +266,10 @@ private slots:
         program.key(QStringLiteral("Return"));
         QTRY_COMPARE_WITH_TIMEOUT(tokenRequestCount(), 1, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(program.logText().contains(QLatin1String("401: ")), 15000);
-        QTest::qWait(300);
-        image = program.screenshot(QStringLiteral("03_wrong_credentials"));
-        QVERIFY(showsSignInBand(image));
+        // The busy dialog's dimming fades out after the refusal: slower on a
+        // busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(showsSignInBand(program.grab()), 10000);
+        program.screenshot(QStringLiteral("03_wrong_credentials"));
         QVERIFY(!program.logText().contains(QLatin1String("Logged in")));
 
         // The demo account: the start-up loads run and the home page shows.
